@@ -1,0 +1,69 @@
+#include <exception>
+#include <ostream>
+#include <string_view>
+
+#include "app/tool/commands.h"
+
+namespace welka::tool {
+namespace {
+
+struct Command {
+  std::string_view name;
+  int (*run)(const Args&, Io&);
+  std::string_view usage;
+};
+
+constexpr Command kCommands[] = {
+    {"deal", RunDeal, "deal --variant V [--seed S] [--game-number G]"},
+    {"select", RunSelect, "select < state.json"},
+    {"playout", RunPlayout, "playout < deal.json"},
+    {"selfplay", RunSelfplay,
+     "selfplay --variant V --games N [--seed S] [--team1 AI] [--team2 AI]"},
+    {"player-file", RunPlayerFile, "player-file check|new|show PATH"},
+    {"history", RunHistory, "history check PATH"},
+    {"settings", RunSettings, "settings show|write PATH"},
+    {"easter", RunEaster, "easter --year Y"},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: welka-tool COMMAND [options]\ncommands:\n";
+  for (const auto& c : kCommands) out << "  " << c.usage << '\n';
+  out << "JSON in on standard input, out on standard output. Exit codes: 0 success, 1 invalid\n"
+         "content, 2 usage error or unreadable input.\n";
+}
+
+}  // namespace
+
+int Dispatch(const Args& argv, Io& io) {
+  if (argv.empty()) {
+    io.err << "welka-tool: no command given (try --help)\n";
+    return 2;
+  }
+  if (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help") {
+    PrintUsage(io.out);
+    return 0;
+  }
+  for (const auto& c : kCommands) {
+    if (argv[0] != c.name) continue;
+    const Args rest(argv.begin() + 1, argv.end());
+    try {
+      return c.run(rest, io);
+    } catch (const UsageError& e) {
+      io.err << "welka-tool " << c.name << ": " << e.what() << '\n';
+      return 2;
+    } catch (const InvalidInput& e) {
+      io.err << "welka-tool " << c.name << ": " << e.what() << '\n';
+      return 1;
+    } catch (const std::bad_alloc&) {
+      io.err << "welka-tool " << c.name << ": out of memory\n";
+      return 2;
+    } catch (const std::exception& e) {
+      io.err << "welka-tool " << c.name << ": internal error: " << e.what() << '\n';
+      return 2;
+    }
+  }
+  io.err << "welka-tool: unknown command \"" << argv[0] << "\" (try --help)\n";
+  return 2;
+}
+
+}  // namespace welka::tool

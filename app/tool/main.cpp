@@ -1,0 +1,13 @@
+// welka-tool: the command-line face of the game engine.
+#include <iostream>
+
+#include "app/tool/commands.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  welka::tool::Args args(argv + 1, argv + argc);
+  welka::tool::Io io{std::cin, std::cout, std::cerr};
+  const int code = welka::tool::Dispatch(args, io);
+  std::cout.flush();
+  return code;
+}

@@ -1,0 +1,78 @@
+// The turn loop's handlers: the action button, the user's click on a card, the computer's move
+// on a timer tick, and a card received from the network.
+#include "core/game.h"
+#include "core/rules.h"
+
+namespace welka {
+
+void Game::PressButton7() {
+  const std::string seat(1, static_cast<char>('0' + session_.OwnSeat()));
+  switch (g_.State) {
+    case PlayState::Dealt:
+      g_.State = PlayState::Tricks;
+      if (session_.Network()) Send("go" + seat);
+      if (session_.Tournament()) Send("hgo" + seat);
+      view_.SetButton7(Button7Caption::Playing, false);
+      view_.SetTimer1(200, true);
+      break;
+    case PlayState::TrickComplete:
+      CollectTrick();
+      if (session_.Network()) Send("off" + seat);
+      if (session_.Tournament()) Send("hoff" + seat);
+      break;
+    case PlayState::LastTrick:
+      EndDeal();
+      if (session_.Network()) Send("ofs" + seat);
+      if (session_.Tournament()) Send("hofs" + seat);
+      break;
+    case PlayState::GameOver:
+      if (!g_.GameScored) EndGame();
+      break;
+    case PlayState::DealScored:
+      NextDeal();
+      break;
+    default:
+      break;
+  }
+  AfterChange();
+}
+
+ClickResult Game::ClickOwnCard(int slot) {
+  if (!g_.Running || g_.State != PlayState::Tricks || g_.Turn != kUserSeat) return ClickResult::Ignored;
+  if (slot < 1 || slot > g_.CardsLeft[kUserSeat]) return ClickResult::Ignored;
+  if (g_.TrickPos != 1 && !IsLegal(g_, kUserSeat, slot)) {
+    view_.PlayEffect("WWRONGS");
+    return ClickResult::Illegal;
+  }
+  PlayCard(slot, true);
+  if (g_.TrickPos == 5) CompleteTrick();
+  return ClickResult::Played;
+}
+
+bool Game::ComputerToMove() const {
+  if (!g_.Running || session_.Tournament() || g_.State != PlayState::Tricks) return false;
+  if (session_.Local()) return g_.Turn != kUserSeat;
+  return session_.NetHost() && session_.netGuests == 0 && (g_.Turn == 1 || g_.Turn == 3);
+}
+
+bool Game::Tick() {
+  if (!ComputerToMove() || computer_ == nullptr) return false;
+  ComputerMove();
+  return true;
+}
+
+void Game::ComputerMove() {
+  int slot = computer_ != nullptr ? computer_->ChooseSlot(g_, g_.Turn) : 1;
+  if (slot < 1 || slot > g_.CardsLeft[g_.Turn]) slot = 1;
+  PlayCard(slot, true);
+  if (g_.TrickPos == 5) CompleteTrick();
+}
+
+void Game::ReceiveCard(int slot) {
+  if (g_.State != PlayState::Tricks && g_.State != PlayState::Dealt) return;
+  if (g_.TrickPos > 4 || slot < 1 || slot > g_.CardsLeft[g_.Turn]) return;
+  PlayCard(slot, false);
+  if (g_.TrickPos == 5) CompleteTrick();
+}
+
+}  // namespace welka
