@@ -30,6 +30,7 @@ struct CoreOptions {
 struct GivenDeck {
   GameVariant variant = GameVariant::Brazilian;
   CardRow deck{};
+  int firstSeat = 0;  // 1..4 to fix the leading seat of this deal; 0 follows the game's rule
 };
 
 enum class ClickResult { Ignored, Illegal, Played };

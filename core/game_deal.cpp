@@ -134,6 +134,8 @@ void Game::Deal(bool continuing, const GivenDeck* given) {
   if (session_.NetHost()) Send(EncodeDealMessage(g_.Variant, g_.Deck));
 
   g_.FirstSeat = g_.FirstSeat % 4 + 1;
+  if (given != nullptr && given->firstSeat >= 1 && given->firstSeat <= kSeats)
+    g_.FirstSeat = given->firstSeat;
   GiveCards();
   const int n = CardsPerSeat(g_.Variant);
   g_.TrumpCard = g_.Hands[g_.FirstSeat][n];
