@@ -59,7 +59,9 @@ std::string CheckInvariants(const GameState& g) {
       if (n != 1) return "a card is in two places";
 
     int points = SumPoints(g.Played, kMaxDeck);
-    if (g.TrickPos == 5) points += SumPoints(g.Table, kSeats);
+    // An evaluated trick's points are already counted while its cards still lie on the table.
+    if (g.State == PlayState::TrickComplete || g.State == PlayState::LastTrick)
+      points += SumPoints(g.Table, kSeats);
     if (g.DealPoints[1] + g.DealPoints[2] != points)
       return Where("deal points differ from the points taken", g.DealPoints[1] + g.DealPoints[2],
                    points);
