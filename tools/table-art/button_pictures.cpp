@@ -70,9 +70,11 @@ QImage NewFace(const ui::ButtonPictureSet& set) {
   QPainterPath gloss;
   const double glossRadius = std::min(cap * 0.5, h * 0.2);
   gloss.addRoundedRect(QRectF(cap * 0.5, 1.5, w - cap, h * 0.44), glossRadius, glossRadius);
+  // A light red rather than white: every pixel of the face stays close enough to pure red for
+  // the card scheme and the brightness shift of the new look to reach it.
   QLinearGradient shine(0, 1.5, 0, 1.5 + h * 0.44);
-  shine.setColorAt(0.0, QColor(255, 255, 255, 150));
-  shine.setColorAt(1.0, QColor(255, 255, 255, 18));
+  shine.setColorAt(0.0, QColor(255, 130, 124, 215));
+  shine.setColorAt(1.0, QColor(255, 130, 124, 30));
   p.fillPath(gloss, shine);
 
   p.strokePath(pill, QPen(QColor(110, 0, 0), 1.0));
