@@ -28,3 +28,16 @@ const SuitIndexTable& SuitIndexes() {
 }
 
 }  // namespace welka
+
+namespace welka {
+
+const SuitShiftTable& SuitLaneShifts() {
+  static const SuitShiftTable table = [] {
+    SuitShiftTable t{};
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<std::uint8_t>(12 * SuitIndex(static_cast<char>(b)));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace welka

@@ -23,6 +23,11 @@ const RankOrderTable& RankOrders();
 using SuitIndexTable = std::array<std::uint8_t, 256>;
 const SuitIndexTable& SuitIndexes();
 
+// Per code byte: 12 x the suit index, the bit offset of the suit's lane in a summary of cards
+// (ai/queries.h); 0 for anything else.
+using SuitShiftTable = std::array<std::uint8_t, 256>;
+const SuitShiftTable& SuitLaneShifts();
+
 inline int RankOrder(char rank, GameVariant v) {
   return RankOrders()[static_cast<int>(v)][static_cast<unsigned char>(rank)];
 }

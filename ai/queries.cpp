@@ -2,27 +2,24 @@
 
 namespace welka {
 
-HandSummary SummarizeHand(const Hand& hand, GameVariant v) {
-  HandSummary h;
-  const auto& orders = RankOrders()[static_cast<int>(v)];
-  const auto& suits = SuitIndexes();
+void SummarizeHand(const Hand& hand, const std::uint8_t* orderOf, HandSummary& out) {
+  const auto& shift = SuitLaneShifts();
+  // The masks are kept in locals: the byte stores into the slot arrays could alias them.
+  SuitLanes orders = 0, strengths = 0, counts = 0;
   for (int slot = kHandSlots; slot >= 1; --slot) {  // backwards: the lowest slot is written last
     const Card& c = hand[slot];
-    const int s = suits[static_cast<unsigned char>(c.suit)];
-    if (s == 0) continue;
-    HandSummary::Suit& suit = h.suits[s];
-    ++suit.count;
-    const int order = orders[static_cast<unsigned char>(c.rank)];
-    if (order != 0) {
-      suit.orders |= static_cast<SuitBits>(1u << order);
-      suit.slotOfOrder[order] = static_cast<std::uint8_t>(slot);
-    }
-    if (c.strength >= 1 && c.strength <= 15) {
-      suit.strengths |= static_cast<SuitBits>(1u << c.strength);
-      suit.slotOfStrength[c.strength] = static_cast<std::uint8_t>(slot);
-    }
+    const int at = shift[static_cast<unsigned char>(c.suit)];
+    const int o = at + orderOf[static_cast<unsigned char>(c.rank)];
+    const int st = at + (c.strength < kLaneBits ? c.strength : 0);  // a wild strength counts as none
+    orders |= kBit[o];
+    strengths |= kBit[st];
+    counts += kBit[at];
+    out.slotOfOrder[o] = static_cast<std::uint8_t>(slot);
+    out.slotOfStrength[st] = static_cast<std::uint8_t>(slot);
   }
-  return h;
+  out.orders = orders & ~kLaneMask;
+  out.strengths = strengths & ~kLaneMask;
+  out.counts = counts & ~kLaneMask;
 }
 
 int WinningPosition(const TableCards& table, int count, char trump) {

@@ -15,9 +15,8 @@ int NumberLabelIndex(char rank) { return std::min(rank - '2', 6); }
 // The weakest number card of suit x in the hand that beats `beat`, as a slot; 0 when none.
 // Number cards are the orders 1 .. n-5, weakest first.
 int LowestNumberThatBeats(const SeatView& v, int x, Beat beat) {
-  const auto& suit = v.hand.suits[x];
   for (int order = 1; order <= v.n - 5; ++order) {
-    const int slot = suit.slotOfOrder[order];
+    const int slot = SlotOfOrder(v.hand, x, order);
     if (slot != 0 && v.StrengthAt(slot) > beat) return slot;
   }
   return 0;
@@ -62,7 +61,7 @@ int LowCard(const SeatView& v) {
       continue;
     }
     sideSuit = std::min(sideSuit, key);
-    const CardRole role = RoleOf(c, v.variant);
+    const CardRole role = v.Role(c);
     if (!isProtected[x] && role != kAce && role != kTen) cheap = std::min(cheap, key);
   }
   for (const int key : {cheap, sideSuit, trump})

@@ -15,6 +15,7 @@ struct SeatView {
   int trump = 0;          // suit index of the trump, 1..4
   int lead = 0;           // suit index of the led suit; 0 while leading
   int onTable = 0;        // cards of the trick so far, 0..3
+  const std::uint8_t* orderOf = nullptr;  // rank order by code byte, in this variant
   HandSummary hand;
   CardSet played;
   SelectionTrace* trace = nullptr;
@@ -27,7 +28,11 @@ struct SeatView {
   // Table position p (1..onTable) holds the card of that role in suit s.
   bool TableIs(int p, CardRole role, int s) const {
     return p <= onTable && TableSuit(p) == s &&
-           RankOrder(g->Table[p].rank, variant) == RoleOrder(role, n);
+           orderOf[static_cast<unsigned char>(g->Table[p].rank)] == RoleOrder(role, n);
+  }
+  CardRole Role(const Card& c) const {
+    const int order = orderOf[static_cast<unsigned char>(c.rank)];
+    return order == 0 ? CardRole::Number : RoleOfOrder(order, n);
   }
 
   bool Has(int s) const { return HasSuit(hand, s); }
@@ -44,7 +49,7 @@ struct SeatView {
   }
 };
 
-// The view of `seat` in state g; the trace (may be null) receives the labels.
-SeatView MakeSeatView(const GameState& g, int seat, SelectionTrace* trace);
+// Fills the view of `seat` in state g; the trace (may be null) receives the labels.
+void MakeSeatView(const GameState& g, int seat, SelectionTrace* trace, SeatView& v);
 
 }  // namespace welka

@@ -99,7 +99,7 @@ int MasterTrumpCheck(const SeatView& v, int slot) {
   const Card& chosen = v.Cards(slot);
   const int l = v.lead;
   if (SuitIndex(chosen.suit) != l) return slot;
-  const CardRole role = RoleOf(chosen, v.variant);
+  const CardRole role = v.Role(chosen);
   if (role == CardRole::Number || role == kAce) return slot;
   for (int r = static_cast<int>(role) + 1; r <= static_cast<int>(kAce); ++r) {
     const auto higher = static_cast<CardRole>(r);
@@ -212,7 +212,7 @@ int OpponentWinsSecond(const SeatView& v) {
   if (secondFollowed && hasL) {
     v.Label("3-/4-/1");
     const int slot = v.Highest(l);
-    if (RoleOf(v.Cards(slot), v.variant) == kTen && !v.IsPlayed(kAce, l)) {
+    if (v.Role(v.Cards(slot)) == kTen && !v.IsPlayed(kAce, l)) {
       v.Label("3-/4-/*");  // the ten-pointer would run into the ace still out
       return v.Lowest(l);
     }
@@ -333,7 +333,8 @@ int Fourth(const SeatView& v) {
 
 int SelectCard(const GameState& g, int seat, SelectionTrace* trace) {
   if (seat < 1 || seat > kSeats || !IsValidVariant(static_cast<int>(g.Variant))) return 1;
-  const SeatView v = MakeSeatView(g, seat, trace);
+  SeatView v;
+  MakeSeatView(g, seat, trace, v);
 
   int slot = 1;  // the working choice: slot 1 until a rule decides
   switch (g.TrickPos) {
