@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/cascade_games.h"
+#include "ai/cascade_player.h"
 #include "ai/select_card.h"
 #include "core/null_ports.h"
 #include "core/rules.h"
@@ -76,6 +77,33 @@ TEST(CascadeGames, EveryCardLegalEveryDealAddsUpTo120) {
     EXPECT_EQ(cascade.fault, "") << "variant " << static_cast<int>(v);
     EXPECT_EQ(cascade.moves, 4LL * CardsPerSeat(v) * deals);
   }
+}
+
+// The computer move of a timer tick: the seat to move plays the card SelectCard chooses, one card
+// a tick, until the user's seat 4 is to play.
+TEST(CascadeGames, TickPlaysTheSelectedCardForComputerSeatsOnly) {
+  SilentTable view;
+  NoServices services;
+  CascadePlayer cascade;
+  Game game(view, services);
+  game.SetOptions({GameVariant::Brazilian, true});
+  game.SetComputerPlayer(&cascade);
+  game.SetSeed(5);
+  game.Deal(false);  // a guest's first game: seat 1 leads
+  game.PressButton7();
+  const GameState& g = game.State();
+  int ticks = 0;
+  while (g.Turn != kUserSeat) {
+    const int seat = g.Turn, position = g.TrickPos;
+    const Card expected = g.Hands[seat][SelectCard(g, seat)];
+    ASSERT_TRUE(game.Tick());
+    EXPECT_TRUE(g.Table[position].SameCode(expected));
+    EXPECT_EQ(g.CardsLeft[seat], 9);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(game.Tick());  // the user's turn: nothing moves
+  EXPECT_EQ(g.TrickPos, 4);
 }
 
 // The trick as recorded: in order of play from its leader, who is the previous trick's winner.
