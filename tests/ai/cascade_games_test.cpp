@@ -38,15 +38,23 @@ class CheckedCascade : public MovePolicy {
   }
 };
 
+// A game without window or services, the given computer player at every seat.
+struct SilentGame {
+  SilentTable view;
+  NoServices services;
+  Game game{view, services};
+  SilentGame(GameVariant v, MovePolicy& player, std::uint64_t seed) {
+    game.SetOptions({v, true});
+    game.SetComputerPlayer(&player);
+    game.SetSeed(seed);
+  }
+};
+
 TEST(CascadeGames, EveryCardLegalEveryDealAddsUpTo120) {
   for (const GameVariant v : {GameVariant::Portuguese, GameVariant::Brazilian, GameVariant::German}) {
-    SilentTable view;
-    NoServices services;
     CheckedCascade cascade;
-    Game game(view, services);
-    game.SetOptions({v, true});
-    game.SetComputerPlayer(&cascade);
-    game.SetSeed(20260101 + static_cast<int>(v));
+    SilentGame table(v, cascade, 20260101 + static_cast<int>(v));
+    Game& game = table.game;
     const GameState& g = game.State();
     int deals = 0;
     for (int i = 0; i < 60 && cascade.fault.empty(); ++i) {
@@ -82,13 +90,9 @@ TEST(CascadeGames, EveryCardLegalEveryDealAddsUpTo120) {
 // The computer move of a timer tick: the seat to move plays the card SelectCard chooses, one card
 // a tick, until the user's seat 4 is to play.
 TEST(CascadeGames, TickPlaysTheSelectedCardForComputerSeatsOnly) {
-  SilentTable view;
-  NoServices services;
   CascadePlayer cascade;
-  Game game(view, services);
-  game.SetOptions({GameVariant::Brazilian, true});
-  game.SetComputerPlayer(&cascade);
-  game.SetSeed(5);
+  SilentGame table(GameVariant::Brazilian, cascade, 5);
+  Game& game = table.game;
   game.Deal(false);  // a guest's first game: seat 1 leads
   game.PressButton7();
   const GameState& g = game.State();
@@ -108,13 +112,9 @@ TEST(CascadeGames, TickPlaysTheSelectedCardForComputerSeatsOnly) {
 
 // The trick as recorded: in order of play from its leader, who is the previous trick's winner.
 TEST(CascadeGames, TricksAreRecordedInOrderOfPlay) {
-  SilentTable view;
-  NoServices services;
   CheckedCascade cascade;
-  Game game(view, services);
-  game.SetOptions({GameVariant::Portuguese, true});
-  game.SetComputerPlayer(&cascade);
-  game.SetSeed(7);
+  SilentGame table(GameVariant::Portuguese, cascade, 7);
+  Game& game = table.game;
   game.Deal(false);
   int expectedLeader = game.State().FirstSeat;
   PlayDeal(game, [&](const TrickRecord& t) {
