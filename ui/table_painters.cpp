@@ -77,13 +77,16 @@ void DrawNamePlate(QImage& canvas, const QImage& background, const QString& name
   const QSize size =
       CanvasSize(background, {ScaleSize(ctx.scale, 160), ScaleSize(ctx.scale, 20)});
   BeginCanvas(canvas, background, size);
-  const QString text = NamePlateText(name);
+  QString text = NamePlateText(name);
   if (name.isEmpty()) return;
   QPainter p(&canvas);
   StretchPicture(p, TablePicture(NamePlatePicture(colour, ctx.scale.windowSize)), size);
   const int step = NamePlateFontStep(text, ctx);
-  p.setFont(SlotFont(ctx.fonts, FontKey::Serif, ScaleSize(ctx.scale, step), true));
+  const QFont font = SlotFont(ctx.fonts, FontKey::Serif, ScaleSize(ctx.scale, step), true);
+  p.setFont(font);
   const QRect area(QPoint(0, 0), size);
+  // A name still too wide at the smallest step ends in "..." instead of running off the plate.
+  text = QFontMetrics(font).elidedText(text, Qt::ElideRight, ScaleSize(ctx.scale, 150));
   // A soft shadow keeps the white name readable on the light plates.
   p.setPen(QColor(0, 0, 0, 110));
   p.drawText(area.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, text);
@@ -125,13 +128,21 @@ void DrawWaitBanner(QImage& canvas, const QImage& background, const QString& tex
   BeginCanvas(canvas, background, size);
   QPainter p(&canvas);
   p.drawImage(0, 0, TablePicture(QStringLiteral("AdvBar3")));
-  const QFont font = SlotFont(ctx.fonts, FontKey::Serif, 32);
+  // The text is 32 high with its top at y 22. A translation too long for the plaque (inside its
+  // corner suits) takes a smaller height, lowered to keep the same middle.
+  constexpr int kTextRoom = 350 - 2 * 26;
+  const int fullHeight = QFontMetrics(SlotFont(ctx.fonts, FontKey::Serif, 32)).height();
+  QFont font;
+  for (int height = 32;; height -= 2) {
+    font = SlotFont(ctx.fonts, FontKey::Serif, height);
+    if (height <= 16 || QFontMetrics(font).horizontalAdvance(text) <= kTextRoom) break;
+  }
   const QFontMetrics fm(font);
   const int left = static_cast<int>(std::trunc((350 - fm.horizontalAdvance(text)) / 2.0));
+  const int top = 22 + (fullHeight - fm.height()) / 2;
   p.setFont(font);
   p.setPen(QColor(255, 0, 0));
-  // The text's top at y 22.
-  p.drawText(QPoint(left, 22 + fm.ascent()), text);
+  p.drawText(QPoint(left, top + fm.ascent()), text);
 }
 
 void DrawMessageFrame(QImage& canvas, const QImage& background, const TablePaintContext& ctx) {

@@ -52,6 +52,7 @@ QString NamePlatePicture(QChar colour, int windowSize);
 // The design font height that fits: 18, or 16, or 14 when the name is wider than
 // ScaleSize(150) at the larger heights.
 int NamePlateFontStep(const QString& name, const TablePaintContext& ctx);
+// The white bold name, centred on the plate; a name too wide even at 14 ends in "...".
 void DrawNamePlate(QImage& canvas, const QImage& background, const QString& name, QChar colour,
                    const TablePaintContext& ctx);
 
@@ -63,6 +64,8 @@ void DrawTurnTimer(QImage& canvas, const QImage& background, int seconds,
 
 // --- Waiting banner and message frame -----------------------------------------------------------
 QRect WaitBannerRect(int clientWidth, int clientHeight);
+// "AdvBar3" and the red text, height 32, top at y 22, centred; a text too wide for the plaque
+// takes a smaller height (down to 16).
 void DrawWaitBanner(QImage& canvas, const QImage& background, const QString& text,
                     const TablePaintContext& ctx);
 void DrawMessageFrame(QImage& canvas, const QImage& background, const TablePaintContext& ctx);

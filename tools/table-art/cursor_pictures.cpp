@@ -68,55 +68,59 @@ QImage Hand() {
 }
 
 // An hourglass, centred on (16, 16): in six frames the sand runs from the upper bulb into the
-// lower one, in the last two the glass turns over.
+// lower one, in the last two the glass turns over. Each frame is drawn on its own, so that the
+// turning glass cannot reach into its neighbours.
+QImage HourglassFrame(int f) {
+  const double sand = f < 6 ? f / 5.0 : 1.0;  // share of the sand already run down
+  const double turn = f < 6 ? 0.0 : (f - 5) * 60.0;
+  QImage frame = TransparentImage(kFrame, kFrame);
+  QPainter p(&frame);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(16, 16);
+  p.rotate(turn);
+  p.scale(0.86, 0.86);  // so that the turning glass stays inside the frame
+  QPainterPath glass;  // two bulbs meeting at the waist
+  glass.moveTo(-8, -11);
+  glass.cubicTo(-8, -3, -1.5, -2, -1.5, 0);
+  glass.cubicTo(-1.5, 2, -8, 3, -8, 11);
+  glass.lineTo(8, 11);
+  glass.cubicTo(8, 3, 1.5, 2, 1.5, 0);
+  glass.cubicTo(1.5, -2, 8, -3, 8, -11);
+  glass.closeSubpath();
+  p.fillPath(glass, QColor(255, 250, 236, 220));
+  const QColor sandColour(236, 176, 40);
+  // Sand still above: a pile shrinking towards the waist.
+  const double top = -2 - 8 * (1 - sand);
+  if (sand < 1) {
+    QPainterPath upper;
+    upper.addRect(QRectF(-8, top, 16, -1 - top));
+    p.fillPath(upper.intersected(glass), sandColour);
+  }
+  // Sand below: a heap growing from the bottom, and the falling thread.
+  QPainterPath lower;
+  const double heap = 1.5 + 7.5 * sand;
+  lower.moveTo(-8, 11);
+  lower.lineTo(-8, 11 - heap * 0.6);
+  lower.quadTo(0, 11 - heap * 1.3, 8, 11 - heap * 0.6);
+  lower.lineTo(8, 11);
+  lower.closeSubpath();
+  p.fillPath(lower.intersected(glass), sandColour);
+  if (sand > 0 && sand < 1) p.fillRect(QRectF(-0.6, 0, 1.2, 10 - heap * 0.9), sandColour);
+  p.strokePath(glass, QPen(kOutline, 1.0));
+  for (const double y : {-13.0, 11.0}) {  // the red end plates
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(-11, y, 22, 2.6), 1.2, 1.2);
+    p.fillPath(plate, RedFill(y, y + 2.6));
+    p.strokePath(plate, QPen(kOutline, 0.9));
+  }
+  return frame;
+}
+
 QImage Hourglass() {
   constexpr int kFrames = 8;
   QImage strip = Strip(kFrames);
   QPainter p(&strip);
-  p.setRenderHint(QPainter::Antialiasing);
-  for (int f = 0; f < kFrames; ++f) {
-    const double sand = f < 6 ? f / 5.0 : 1.0;  // share of the sand already run down
-    const double turn = f < 6 ? 0.0 : (f - 5) * 60.0;
-    p.save();
-    p.translate(f * kFrame + 16, 16);
-    p.rotate(turn);
-    QPainterPath glass;  // two bulbs meeting at the waist
-    glass.moveTo(-8, -11);
-    glass.cubicTo(-8, -3, -1.5, -2, -1.5, 0);
-    glass.cubicTo(-1.5, 2, -8, 3, -8, 11);
-    glass.lineTo(8, 11);
-    glass.cubicTo(8, 3, 1.5, 2, 1.5, 0);
-    glass.cubicTo(1.5, -2, 8, -3, 8, -11);
-    glass.closeSubpath();
-    p.fillPath(glass, QColor(255, 250, 236, 220));
-    const QColor sandColour(236, 176, 40);
-    // Sand still above: a pile shrinking towards the waist.
-    const double top = -2 - 8 * (1 - sand);
-    if (sand < 1) {
-      QPainterPath upper;
-      upper.addRect(QRectF(-8, top, 16, -1 - top));
-      p.fillPath(upper.intersected(glass), sandColour);
-    }
-    // Sand below: a heap growing from the bottom, and the falling thread.
-    QPainterPath lower;
-    const double heap = 1.5 + 7.5 * sand;
-    lower.moveTo(-8, 11);
-    lower.lineTo(-8, 11 - heap * 0.6);
-    lower.quadTo(0, 11 - heap * 1.3, 8, 11 - heap * 0.6);
-    lower.lineTo(8, 11);
-    lower.closeSubpath();
-    p.fillPath(lower.intersected(glass), sandColour);
-    if (sand > 0 && sand < 1)
-      p.fillRect(QRectF(-0.6, 0, 1.2, 10 - heap * 0.9), sandColour);
-    p.strokePath(glass, QPen(kOutline, 1.0));
-    for (const double y : {-13.0, 11.0}) {  // the red end plates
-      QPainterPath plate;
-      plate.addRoundedRect(QRectF(-11, y, 22, 2.6), 1.2, 1.2);
-      p.fillPath(plate, RedFill(y, y + 2.6));
-      p.strokePath(plate, QPen(kOutline, 0.9));
-    }
-    p.restore();
-  }
+  for (int f = 0; f < kFrames; ++f) p.drawImage(f * kFrame, 0, HourglassFrame(f));
   return strip;
 }
 
