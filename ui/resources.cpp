@@ -84,6 +84,13 @@ QImage OpenPack::Picture(std::string_view name) const {
   return {};
 }
 
+bool OpenPack::Has(std::string_view name) const {
+  if (!open_ || name.empty()) return false;
+  const QString base = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  return QFile::exists(PathOf(base + QLatin1String(".png"))) ||
+         QFile::exists(PathOf(base + QLatin1String(".jpg")));
+}
+
 QByteArray OpenPack::Data(std::string_view name) const {
   if (!open_ || name.empty()) return {};
   QFile file(PathOf(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));

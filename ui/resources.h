@@ -47,6 +47,8 @@ class OpenPack {
   // The picture of that name (".png", else ".jpg"), decoded into memory of its own; a null image
   // when the library has no such picture or it does not decode.
   QImage Picture(std::string_view name) const;
+  // Whether the library holds a picture of that name (without decoding it).
+  bool Has(std::string_view name) const;
   // Raw bytes of a non-picture resource (for example a colour in text form); empty if missing.
   QByteArray Data(std::string_view name) const;
 

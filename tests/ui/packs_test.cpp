@@ -23,6 +23,7 @@
 #include "core/card.h"
 #include "core/types.h"
 #include "ui/pack_names.h"
+#include "ui/pack_previews.h"
 #include "ui/packs.h"
 #include "ui/resources.h"
 
@@ -565,6 +566,42 @@ class PacksTest : public QObject {
     QCOMPARE(error, QString("Only COLOR_RGBALPHA and COLOR_RGB formats are supported"));
   }
 
+  void previewsForTheOptionsLists() {
+    const OpenPack own({}, PackLibrary::BuiltIn);
+    bool fellBack = true;
+    QImage deck = DeckPreview(Places(full_), 31, &fellBack);
+    QVERIFY(!fellBack);
+    QCOMPARE(deck.size(), QSize(260, 96));
+    QCOMPARE(Centre(deck.copy(0, 0, 71, 96)), FixtureColour('A', "Ch2JSkF"));
+    QCOMPARE(Centre(deck.copy(189, 0, 71, 96)), FixtureColour('A', "Pi5ASkF"));
+    QVERIFY(DeckAvailable(Places(full_), 31));
+    // A missing library shows the built-in deck, and says so.
+    deck = DeckPreview(Places(bare_), 31, &fellBack);
+    QVERIFY(fellBack);
+    QVERIFY(!DeckAvailable(Places(bare_), 31));
+    QVERIFY(!DeckAvailable(Places(full_), 3));  // library there, deck left out
+    QCOMPARE(deck.pixel(35, 48), own.Picture("Ch2J").pixel(34, 47));
+
+    QImage backs = BackSetPreview(Places(full_), 9, &fellBack);
+    QVERIFY(!fellBack);
+    QCOMPARE(backs.width(), 71 + 26 * 9);
+    QCOMPARE(backs.pixel(backs.width() - 36, 48) | 0xFF000000, FixtureColour('B', "Ob10XXFlo"));
+    backs = BackSetPreview(Places(full_), 8, &fellBack);
+    QVERIFY(fellBack);
+    QCOMPARE(backs.width(), 71 + 26 * 6);
+    QVERIFY(BackSetAvailable(Places(full_), 3));
+    QVERIFY(!BackSetAvailable(Places(noB_), 3));
+
+    QImage background = BackgroundPreview(Places(full_), 6, 4, QSize(76, 50), &fellBack);
+    QVERIFY(!fellBack);
+    QCOMPARE(Centre(background), FixtureColour('G', "Fon06B1"));
+    background = BackgroundPreview(Places(bare_), 6, 4, QSize(76, 50), &fellBack);
+    QVERIFY(fellBack);
+    QCOMPARE(background.size(), QSize(76, 50));
+    QVERIFY(BackgroundAvailable(Places(bare_), 2, 0));
+    QVERIFY(!BackgroundAvailable(Places(bare_), 2, 1));
+  }
+
   void builtInSetIsCompiledIn() {
     const OpenPack own({}, PackLibrary::BuiltIn);
     QCOMPARE(own.Picture("Ch10").size(), QSize(69, 94));
@@ -580,6 +617,85 @@ class PacksTest : public QObject {
         QVERIFY(!own.Picture(FaceName(0, r, s, false)).isNull());
         QVERIFY(!own.Picture(FaceName(0, r, s, true)).isNull());
       }
+    }
+  }
+
+  // Table-sized pictures of several decks, backs and backgrounds (written when WELKA_SCREENSHOTS
+  // names a folder): the bottom hand and the table centre in one deck, the top hand shown open in
+  // another, the side hands face down.
+  void tableScreenshots() {
+    const QString out = qEnvironmentVariable("WELKA_SCREENSHOTS");
+    const QString bin = QCoreApplication::applicationDirPath();
+    if (out.isEmpty() || !QFile::exists(bin + "/QemCards06A.dll")) QSKIP("no screenshots asked");
+    QDir().mkpath(out);
+    struct Shot {
+      const char* file;
+      int windowSize, bottomDeck, topDeck, backSet, background, tint, design;
+    };
+    const Shot shots[] = {
+        {"packs_size1_classical_egypt.png", 1, 0, 3, 0, 2, 0, 0},
+        {"packs_size3_royal_doods.png", 3, 14, 24, 7, 6, 4, 0},
+        {"packs_size5_skat_french_german.png", 5, 31, 29, 11, 7, 5, 0},
+        {"packs_size4_italian_paris.png", 4, 46, 35, 12, 1, 2, 0},
+        {"packs_size3_epic_modern_purple.png", 3, 26, 2, 9, 2, 0, 1},
+    };
+    const char suits[4] = {suit::kHearts, suit::kClubs, suit::kDiamonds, suit::kSpades};
+    for (const Shot& shot : shots) {
+      NoticeLog log;
+      const WindowScale sc = ScaleForWindowSize(shot.windowSize);
+      CardPacks bottom({bin, {}}, log.Fn());
+      CardPacks top({bin, {}}, log.Fn());
+      bottom.SetWindow(sc);
+      top.SetWindow(sc);
+      PackChoices choices;
+      choices.deck = shot.topDeck;
+      QVERIFY(top.LoadCardDeck(choices));
+      choices.deck = shot.bottomDeck;
+      choices.backSet = shot.backSet;
+      choices.background = shot.background;
+      choices.tint = shot.tint;
+      QVERIFY(bottom.LoadCardDeck(choices));
+      QVERIFY(bottom.LoadBackground(choices, shot.design));
+      QRandomGenerator random(5);
+      bottom.ChooseBackForDeal(choices, 3, random);
+      QImage table = bottom.Background().convertToFormat(QImage::Format_RGB32);
+      QPainter p(&table);
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      const CardGeometry& g = bottom.Geometry();
+      auto draw = [&](const CardPacks& packs, const QImage& picture, int x, int y) {
+        if (packs.Geometry().sizeClass == 1) {
+          DrawClass1Card(p, picture, {x, y});
+        } else {
+          QVERIFY(packs.DrawScaled(p, picture, QRect(QPoint(x, y), packs.Geometry().cardSize)));
+        }
+      };
+      // Ten cards in an area: side by side when they fit, else overlapping evenly.
+      auto hand = [&](int left, int top0, int right, auto pictureOf, const CardPacks& packs) {
+        const QRect area = ScaleRect(sc, left, top0, right, top0 + 96);
+        const int w = packs.Geometry().cardSize.width();
+        const int pitch = w + 3;
+        const int n = 10;
+        const int step = area.width() / n >= pitch ? pitch : (area.width() - pitch) / (n - 1);
+        const int start = area.width() / n >= pitch ? area.width() / 2 - n * pitch / 2 : 0;
+        for (int i = 0; i < n; ++i) draw(packs, pictureOf(i), area.left() + start + i * step, area.top());
+      };
+      auto face = [&](const CardPacks& packs, int i) -> const QImage& {
+        return packs.CardFace(C(kRankOrder[(i * 3 + 4) % 13], suits[i % 4]));
+      };
+      hand(180, 400, 580, [&](int i) { return face(bottom, i); }, bottom);
+      hand(285, 8, 475, [&](int i) { return face(top, i + 5); }, top);
+      hand(10, 178, 200, [&](int) { return bottom.CurrentBack(); }, bottom);
+      hand(560, 178, 750, [&](int) { return bottom.CurrentBack(); }, bottom);
+      const QRect centre = ScaleRect(sc, 264, 150, 496, 350);
+      const QPoint seatSlots[4] = {{0, 50}, {77, 0}, {154, 50}, {77, 100}};
+      for (int s = 0; s < 4; ++s) {
+        const int x = centre.left() + ScaleSize(sc, seatSlots[s].x() + g.narrowShift);
+        const int y = centre.top() + ScaleSize(sc, seatSlots[s].y());
+        draw(bottom, bottom.CardFace(C(kRankOrder[12 - s], suits[s])), x, y);
+      }
+      p.end();
+      QCOMPARE(log.notices.size(), 0);
+      QVERIFY(table.save(out + "/" + shot.file));
     }
   }
 
