@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-multimedia-dev qt6-svg-dev
   libqt6svg6 qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgif-dev libfluidsynth-dev timgm6mb-soundfont espeak-ng sox
+  libgif-dev libfluidsynth-dev timgm6mb-soundfont espeak-ng sox pulseaudio libpulse-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   kdegames-card-data-kf5
   fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei fonts-liberation2

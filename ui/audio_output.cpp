@@ -1,18 +1,15 @@
 #include "ui/audio_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QIODevice>
-#include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QThread>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <limits>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "ui/sound_log.h"
@@ -23,8 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kChannels = 2;
-constexpr double kBufferSeconds = 0.1;  // the sink's buffer: the latency of a new effect
+constexpr int kBlockFrames = kMixerRate / 100;  // the mixer writes 10 ms at a time
+constexpr double kBufferSeconds = 0.06;         // the server's buffer: the delay of a new effect
 constexpr double kMusicGain = 0.7;
+constexpr double kStallSeconds = 3.0;
 
 // Told by the audio thread when a clip has been played to its end.
 struct Completion {
@@ -39,9 +38,9 @@ struct Completion {
   }
 };
 
-// The mix of the playing clips and the music, pulled by the sink on the audio thread. It always
-// delivers what is asked for (silence when nothing plays), so the stream never runs dry.
-class Mixer : public QIODevice {
+// The mix of the playing clips and the music. The audio thread takes a block at a time; the
+// game's thread adds clips and sets the music.
+class Mixer {
  public:
   struct Voice {
     std::shared_ptr<const PcmClip> clip;
@@ -65,9 +64,7 @@ class Mixer : public QIODevice {
     return music_ != nullptr;
   }
 
-  double LastStartDelay() const { return lastStartDelay_.load(); }
-
-  // Lets every waiting caller go (the device is gone).
+  // Lets every waiting caller go and drops everything (the device is gone).
   void ReleaseAll() {
     std::lock_guard<std::mutex> guard(lock_);
     for (Voice& v : voices_)
@@ -76,27 +73,19 @@ class Mixer : public QIODevice {
     music_.reset();
   }
 
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override {
-    return std::numeric_limits<int>::max() + QIODevice::bytesAvailable();
-  }
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    const int frames = int(maxSize / (kChannels * 2));
-    if (frames <= 0) return 0;
+  // The next block: clips and music added up, silence when nothing plays.
+  void Mix(std::int16_t* out, int frames) {
     mix_.assign(std::size_t(frames) * kChannels, 0);
     {
       std::lock_guard<std::mutex> guard(lock_);
       MixVoices(frames);
       MixMusic(frames);
     }
-    auto* out = reinterpret_cast<std::int16_t*>(data);
     for (std::size_t i = 0; i < mix_.size(); ++i)
       out[i] = std::int16_t(std::clamp(mix_[i], -32768, 32767));
-    return qint64(frames) * kChannels * 2;
   }
-  qint64 writeData(const char*, qint64) override { return -1; }
+
+  double LastStartDelay() const { return lastStartDelay_.load(); }
 
  private:
   void MixVoices(int frames) {
@@ -119,8 +108,8 @@ class Mixer : public QIODevice {
   void MixMusic(int frames) {
     if (!music_) return;
     musicBuffer_.assign(std::size_t(frames) * kChannels, 0);
-    const int got = music_->Render(musicBuffer_.data(), frames);
-    for (std::size_t i = 0; i < std::size_t(std::max(got, 0)) * kChannels; ++i)
+    const int got = std::clamp(music_->Render(musicBuffer_.data(), frames), 0, frames);
+    for (std::size_t i = 0; i < std::size_t(got) * kChannels; ++i)
       mix_[i] += int(musicBuffer_[i] * kMusicGain);
     if (got < frames) music_.reset();  // the tune has ended
   }
@@ -133,80 +122,83 @@ class Mixer : public QIODevice {
   std::atomic<double> lastStartDelay_{0.0};
 };
 
+// What the audio thread shares with the game's thread. The thread keeps it alive itself, so a
+// thread stuck in a write to a frozen sound server can be left behind safely.
+struct Shared {
+  Mixer mixer;
+  std::atomic<bool> stop{false};
+  std::atomic<bool> failed{false};
+  std::atomic<Clock::rep> lastWrite{Clock::now().time_since_epoch().count()};
+
+  double SecondsSinceWrite() const {
+    const auto last = Clock::time_point(Clock::duration(lastWrite.load()));
+    return std::chrono::duration<double>(Clock::now() - last).count();
+  }
+};
+
+// Mixes and writes block after block; the blocking write paces it to the device.
+void RunAudioThread(std::shared_ptr<Shared> shared, pa_simple* stream,
+                    std::promise<void> finished) {
+  std::vector<std::int16_t> block(std::size_t(kBlockFrames) * kChannels);
+  while (!shared->stop) {
+    shared->mixer.Mix(block.data(), kBlockFrames);
+    int error = 0;
+    if (pa_simple_write(stream, block.data(), block.size() * sizeof(std::int16_t), &error) < 0) {
+      shared->failed = true;
+      qCInfo(lcSound) << "the sound server went away (" << pa_strerror(error)
+                      << "): effects, voice and music are skipped";
+      break;
+    }
+    shared->lastWrite = Clock::now().time_since_epoch().count();
+  }
+  shared->mixer.ReleaseAll();
+  pa_simple_free(stream);
+  finished.set_value();
+}
+
 }  // namespace
 
 struct SystemAudioOutput::Impl {
   enum class State { Unknown, Ready, Absent };
 
-  QThread thread;
-  QObject* anchor = nullptr;  // lives on the audio thread; work for it is queued there
-  Mixer* mixer = nullptr;     // created, pulled and deleted on the audio thread
-  QAudioSink* sink = nullptr;
   State state = State::Unknown;
-  std::atomic<bool> failed{false};
+  std::shared_ptr<Shared> shared;
+  std::thread thread;
+  std::future<void> finished;
+  bool stallReported = false;
 
   bool Start() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-      qCInfo(lcSound) << "no audio output device: effects, voice and music are skipped";
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(kMixerRate), std::uint8_t(kChannels)};
+    const std::uint32_t bytesPerSecond = std::uint32_t(kMixerRate * kChannels * 2);
+    pa_buffer_attr buffer;
+    buffer.maxlength = std::uint32_t(-1);
+    buffer.tlength = std::uint32_t(bytesPerSecond * kBufferSeconds);
+    buffer.prebuf = std::uint32_t(-1);
+    buffer.minreq = std::uint32_t(bytesPerSecond / 100);
+    buffer.fragsize = std::uint32_t(-1);
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, "Welka", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
+                                      &spec, nullptr, &buffer, &error);
+    if (!stream) {
+      qCInfo(lcSound) << "no sound server (" << pa_strerror(error)
+                      << "): effects, voice and music are skipped";
       return false;
     }
-    QAudioFormat format;
-    format.setSampleRate(kMixerRate);
-    format.setChannelCount(kChannels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) {
-      qCInfo(lcSound) << "the audio device" << device.description()
-                      << "cannot play 44.1 kHz stereo: effects, voice and music are skipped";
-      return false;
-    }
-    thread.setObjectName(QStringLiteral("welka-audio"));
-    thread.start();
-    anchor = new QObject;
-    anchor->moveToThread(&thread);
-    bool started = false;
-    QMetaObject::invokeMethod(
-        anchor,
-        [&] {
-          mixer = new Mixer;
-          mixer->open(QIODevice::ReadOnly);
-          sink = new QAudioSink(device, format);
-          sink->setBufferSize(qsizetype(format.bytesForDuration(qint64(kBufferSeconds * 1e6))));
-          QObject::connect(sink, &QAudioSink::stateChanged, sink, [this](QAudio::State) {
-            const QAudio::Error error = sink->error();
-            if (error != QAudio::NoError && error != QAudio::UnderrunError && !failed.exchange(true)) {
-              qCInfo(lcSound) << "the audio device failed (" << error
-                              << "): effects, voice and music are skipped";
-              mixer->ReleaseAll();
-            }
-          });
-          sink->start(mixer);
-          started = sink->error() == QAudio::NoError;
-        },
-        Qt::BlockingQueuedConnection);
-    if (!started)
-      qCInfo(lcSound) << "the audio device" << device.description()
-                      << "did not start: effects, voice and music are skipped";
-    return started;
+    shared = std::make_shared<Shared>();
+    std::promise<void> done;
+    finished = done.get_future();
+    thread = std::thread(RunAudioThread, shared, stream, std::move(done));
+    return true;
   }
 
   void Stop() {
-    if (!anchor) return;
-    QMetaObject::invokeMethod(
-        anchor,
-        [this] {
-          if (sink) sink->stop();
-          delete sink;
-          sink = nullptr;
-          if (mixer) mixer->ReleaseAll();
-          delete mixer;
-          mixer = nullptr;
-        },
-        Qt::BlockingQueuedConnection);
-    thread.quit();
-    thread.wait();
-    delete anchor;
-    anchor = nullptr;
+    if (!thread.joinable()) return;
+    shared->stop = true;
+    // A write to a frozen server never returns: do not wait for it forever.
+    if (finished.wait_for(std::chrono::seconds(1)) == std::future_status::ready)
+      thread.join();
+    else
+      thread.detach();
   }
 };
 
@@ -215,17 +207,21 @@ SystemAudioOutput::SystemAudioOutput() : impl_(std::make_unique<Impl>()) {}
 SystemAudioOutput::~SystemAudioOutput() { impl_->Stop(); }
 
 bool SystemAudioOutput::Available() {
-  if (impl_->state == Impl::State::Unknown) {
+  if (impl_->state == Impl::State::Unknown)
     impl_->state = impl_->Start() ? Impl::State::Ready : Impl::State::Absent;
-    if (impl_->state == Impl::State::Absent) impl_->Stop();
-  }
-  return impl_->state == Impl::State::Ready && !impl_->failed;
+  if (impl_->state != Impl::State::Ready || impl_->shared->failed) return false;
+  // A server that has taken nothing for seconds is frozen: play nothing until it moves again.
+  const bool stalled = impl_->shared->SecondsSinceWrite() > kStallSeconds;
+  if (stalled && !impl_->stallReported)
+    qCInfo(lcSound) << "the sound server stopped taking sound: effects, voice and music are skipped";
+  impl_->stallReported = stalled;
+  return !stalled;
 }
 
 void SystemAudioOutput::Play(std::shared_ptr<const PcmClip> clip, bool wait) {
   if (!clip || clip->samples.empty() || !Available()) return;
   auto completion = wait ? std::make_shared<Completion>() : nullptr;
-  impl_->mixer->Add({clip, 0, completion, Clock::now()});
+  impl_->shared->mixer.Add({clip, 0, completion, Clock::now()});
   if (!completion) return;
   // Never wait on the device for longer than the clip could take: a stalled sound server must
   // not hold up the game.
@@ -235,17 +231,15 @@ void SystemAudioOutput::Play(std::shared_ptr<const PcmClip> clip, bool wait) {
 }
 
 void SystemAudioOutput::SetMusic(std::shared_ptr<MusicSource> music) {
-  if (Available() || !music) {
-    if (impl_->mixer) impl_->mixer->SetMusic(std::move(music));
-  }
+  if (impl_->shared) impl_->shared->mixer.SetMusic(std::move(music));
 }
 
 bool SystemAudioOutput::MusicPlaying() {
-  return Available() && impl_->mixer->MusicPlaying();
+  return Available() && impl_->shared->mixer.MusicPlaying();
 }
 
 double SystemAudioOutput::LastStartDelay() const {
-  return impl_->mixer ? impl_->mixer->LastStartDelay() : 0.0;
+  return impl_->shared ? impl_->shared->mixer.LastStartDelay() : 0.0;
 }
 
 }  // namespace welka::ui

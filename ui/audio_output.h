@@ -1,7 +1,8 @@
 // Where the game's sound goes. `PcmOutput` takes decoded clips and the menu music; the real one,
-// `SystemAudioOutput`, mixes them on a thread of its own into one stream of the system's default
-// audio device (Qt Multimedia), so that the game's thread never waits on the device. Without a
-// device it says so in one log line and every call does nothing.
+// `SystemAudioOutput`, mixes them on a thread of its own into one stream to the sound server
+// (PulseAudio, or PipeWire's PulseAudio service), so that the game's thread never feeds the
+// device and may block (card flights, the waiting card snap) without the sound stalling. Without
+// a sound server it says so in one log line and every call does nothing.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +51,8 @@ class SystemAudioOutput : public PcmOutput {
   void SetMusic(std::shared_ptr<MusicSource> music) override;
   bool MusicPlaying() override;
 
-  // Seconds from the last Play call to the mixer taking the clip's first samples (for the
-  // benchmark); 0 before any clip.
+  // Seconds from the last Play call to the mixer taking the clip's first samples (the server's
+  // buffer, kBufferSeconds, comes on top); 0 before any clip. For the benchmark.
   double LastStartDelay() const;
 
  private:
