@@ -310,6 +310,19 @@ class PacksTest : public QObject {
              own.convertToFormat(QImage::Format_RGB32));
   }
 
+  void librariesAreReleasedAfterLoading() {
+    NoticeLog log;
+    auto packs = Packs(full_, log, 3);
+    PackChoices choices;
+    choices.deck = 31;
+    choices.background = 6;
+    QVERIFY(packs->LoadCardDeck(choices));
+    QVERIFY(packs->LoadBackground(choices, 1));
+    QCOMPARE(QDir(":/").entryList().filter("welka-pack"), QStringList());
+    // The pictures stay in memory of their own.
+    QCOMPARE(Centre(packs->CardFace(C('2', suit::kHearts))), FixtureColour('A', "Ch02SkFB"));
+  }
+
   void libraryIsFoundInTheParentDirectory() {
     for (const QString& dir : {parentOnly_, damaged_}) {
       NoticeLog log;

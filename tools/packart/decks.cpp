@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -66,15 +67,6 @@ QImage RenderElement(QSvgRenderer& svg, const QString& id, QSize size) {
   return image;
 }
 
-bool IsBlank(const QImage& image) {
-  for (int y = 0; y < image.height(); y += 2) {
-    for (int x = 0; x < image.width(); x += 2) {
-      if (qAlpha(image.pixel(x, y)) > 0) return false;
-    }
-  }
-  return true;
-}
-
 QColor SuitColour(int suit) { return suit < 2 ? QColor(200, 16, 32) : QColor(24, 24, 24); }
 
 // A suit symbol of side n: the deck's own symbol when it has one, else a drawn French one.
@@ -82,10 +74,15 @@ QImage SuitSymbol(QSvgRenderer* german, int suit, int n, const QColor& backgroun
   QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
   image.fill(background);
   if (german) {
-    QImage own = RenderElement(*german, kGermanSuits[suit], QSize(n, n));
-    if (!IsBlank(own)) {
+    // The deck's own symbol, kept in its proportions and centred.
+    const QRectF bounds = german->boundsOnElement(kGermanSuits[suit]);
+    if (bounds.width() > 0 && bounds.height() > 0) {
+      const double scale = n * 0.9 / std::max(bounds.width(), bounds.height());
+      const QSizeF size = bounds.size() * scale;
       QPainter p(&image);
-      p.drawImage(0, 0, own);
+      p.setRenderHint(QPainter::Antialiasing);
+      german->render(&p, kGermanSuits[suit],
+                     QRectF(QPointF((n - size.width()) / 2, (n - size.height()) / 2), size));
       return image;
     }
   }
