@@ -214,6 +214,80 @@ class SoundTest : public QObject {
     QCOMPARE(out.played[0].clip->rate, kMixerRate);
   }
 
+  // The voice samples are IMA ADPCM: a tone survives the round trip within a few per cent, with
+  // every sample, across block boundaries.
+  void adpcmRoundTrip() {
+    PcmClip tone;
+    tone.rate = 22050;
+    for (int i = 0; i < 5000; ++i)  // a rising tone with a swell, about five blocks
+      tone.samples.push_back(std::int16_t(12000 * std::sin(i * (0.02 + i * 1e-5)) *
+                                          (0.5 + 0.5 * std::sin(i * 0.001))));
+    const std::vector<std::uint8_t> file = EncodeImaAdpcmWav(tone);
+    QVERIFY(file.size() < tone.samples.size());  // about 4 bits a sample
+    PcmClip back;
+    std::string error;
+    QVERIFY2(DecodeWav(file, back, error), error.c_str());
+    QCOMPARE(back.rate, 22050);
+    QCOMPARE(back.samples.size(), tone.samples.size());
+    double signal = 0, noise = 0;
+    for (std::size_t i = 0; i < tone.samples.size(); ++i) {
+      signal += double(tone.samples[i]) * tone.samples[i];
+      const double d = double(tone.samples[i]) - back.samples[i];
+      noise += d * d;
+    }
+    QVERIFY2(10 * std::log10(signal / noise) > 25, qPrintable(QString::number(signal / noise)));
+  }
+
+  // Damaged files give an error, never a crash or a read past the end.
+  void damagedWav_data() {
+    QTest::addColumn<QByteArray>("file");
+    PcmClip clip;
+    clip.samples.assign(3000, 1000);
+    const auto pcm = EncodeWav(clip);
+    const auto adpcm = EncodeImaAdpcmWav(clip);
+    const QByteArray good(reinterpret_cast<const char*>(pcm.data()), qsizetype(pcm.size()));
+    const QByteArray goodAdpcm(reinterpret_cast<const char*>(adpcm.data()), qsizetype(adpcm.size()));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not RIFF") << QByteArray("RIFX\0\0\0\0WAVEfmt ", 16);
+    QTest::newRow("header only") << good.left(12);
+    QTest::newRow("format cut short") << good.left(30);
+    QByteArray eightBit = good;
+    eightBit[34] = 8;
+    QTest::newRow("8-bit PCM") << eightBit;
+    QByteArray noRate = good;
+    noRate[24] = noRate[25] = noRate[26] = noRate[27] = 0;
+    QTest::newRow("no sample rate") << noRate;
+    QByteArray badStep = goodAdpcm;
+    badStep[62] = char(200);  // the first block's step index, after the 60-byte header
+    QTest::newRow("ADPCM step index out of range") << badStep;
+    QByteArray zeroBlock = goodAdpcm;
+    zeroBlock[32] = zeroBlock[33] = 0;
+    QTest::newRow("ADPCM block size 0") << zeroBlock;
+  }
+
+  void damagedWav() {
+    QFETCH(QByteArray, file);
+    PcmClip clip;
+    std::string error;
+    QVERIFY(!DecodeWav(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                       std::size_t(file.size()), clip, error));
+    QVERIFY(!error.empty());
+  }
+
+  // A file cut off in its data (a download that stopped) plays what is there.
+  void truncatedWavKeepsWhatIsThere() {
+    PcmClip clip;
+    clip.samples.assign(3000, 1000);
+    for (const auto& bytes : {EncodeWav(clip), EncodeImaAdpcmWav(clip)}) {
+      const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 900);
+      PcmClip back;
+      std::string error;
+      QVERIFY2(DecodeWav(cut, back, error), error.c_str());
+      QVERIFY(!back.samples.empty());
+      QVERIFY(back.samples.size() < clip.samples.size());
+    }
+  }
+
   void voiceNames_data() {
     QTest::addColumn<char>("rank");
     QTest::addColumn<char>("suit");

@@ -22,7 +22,6 @@ namespace welka::soundgen {
 namespace {
 
 using ui::DecodeWav;
-using ui::EncodeWav;
 using ui::PcmClip;
 
 using Ranks = std::array<const char*, 13>;  // 2..10, jack, queen, king, ace
@@ -177,7 +176,7 @@ int SynthesiseVoices(const std::vector<VoiceLine>& lines, const std::string& esp
                 DecodeWav(bytes, clip, error) && !clip.samples.empty();
       if (ok) {
         Tidy(clip);
-        ok = WriteFileAtomically(out, EncodeWav(clip));
+        ok = WriteFileAtomically(out, ui::EncodeImaAdpcmWav(clip));
         error = "cannot write " + out;
       }
       std::remove(raw.c_str());

@@ -15,8 +15,8 @@ struct VoiceLine {
 // All 520 lines: 10 languages x 4 suits x 13 ranks.
 std::vector<VoiceLine> CardVoiceLines();
 
-// Speaks every line into `dir`/<name>.wav (22.05 kHz mono, silence trimmed) with up to `jobs`
-// espeak-ng processes at once. Returns the number of failures (their names go to stderr).
+// Speaks every line into `dir`/<name>.wav (22.05 kHz mono IMA ADPCM, silence trimmed) with up to
+// `jobs` espeak-ng processes at once. Returns the number of failures (their names go to stderr).
 int SynthesiseVoices(const std::vector<VoiceLine>& lines, const std::string& espeak,
                      const std::string& dir, int jobs);
 
