@@ -46,8 +46,9 @@ class SoundDeviceTest : public QObject {
     QVERIFY(sound.Output().Available());
     auto& device = static_cast<SystemAudioOutput&>(sound.Output());
     for (const char* name : kEffects) sound.PlayEffect(name, false);
+    // The mixer takes the clips (a fresh null sink starts taking sound after its idle period).
+    QTRY_VERIFY_WITH_TIMEOUT(device.LastStartDelay() > 0, 10000);
     sound.PlayEffect("WHODSDO", EffectWaits("WHODSDO"));
-    QVERIFY(device.LastStartDelay() > 0);  // the mixer took the snap's first samples
     sound.SetLanguage(1);
     const bool haveVoice = sound.SayCard(Card{rank::kAce, suit::kSpades}, true);
     QCOMPARE(haveVoice, QFile::exists(QCoreApplication::applicationDirPath() +
