@@ -296,6 +296,50 @@ class CardsButtonTest : public QObject {
     QCOMPARE(b.TextColor(), QColor(Qt::white));
   }
 
+  // A glyph starts at 15 pixels on a 30-pixel button (18 and 20 on the taller ones), and the
+  // caption starts 10 pixels after it; on the right the glyph ends there instead.
+  void glyphAndCaptionPlacement_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("glyphLeft");
+    QTest::newRow("30, left") << 30 << int(TQemCardsButton::GlyphLeft) << 15;
+    QTest::newRow("45, left") << 45 << int(TQemCardsButton::GlyphLeft) << 18;
+    QTest::newRow("60, left") << 60 << int(TQemCardsButton::GlyphLeft) << 20;
+    QTest::newRow("40, left: cap x 1.6") << 40 << int(TQemCardsButton::GlyphLeft) << 19;
+    QTest::newRow("30, right") << 30 << int(TQemCardsButton::GlyphRight) << 200 - 15 - 16;
+  }
+
+  void glyphAndCaptionPlacement() {
+    QFETCH(int, height);
+    QFETCH(int, layout);
+    QFETCH(int, glyphLeft);
+    QPixmap glyph(16, 16);
+    glyph.fill(QColor(0, 0, 255));
+    TQemCardsButton b(QStringLiteral("Ok"));
+    b.resize(200, height);
+    b.setIcon(QIcon(glyph));
+    b.setIconSize(QSize(16, 16));
+    b.SetGlyphLayout(static_cast<TQemCardsButton::GlyphLayoutKind>(layout));
+    b.SetFontColor(Qt::white);
+    b.setFont(welka::ui::FontForCellHeight("Comic Sans MS", 20, true));
+    const QImage img = Render(b);
+    int firstBlue = -1, firstWhite = -1, lastWhite = -1;
+    for (int x = 0; x < img.width(); ++x) {
+      const QRect column(x, 0, 1, height - 1);
+      if (firstBlue < 0 && CountColour(img, column, qRgb(0, 0, 255)) > 0) firstBlue = x;
+      if (CountColour(img, column, qRgb(255, 255, 255)) > 0) {
+        if (firstWhite < 0) firstWhite = x;
+        lastWhite = x;
+      }
+    }
+    QCOMPARE(firstBlue, glyphLeft);
+    QVERIFY(firstWhite >= 0);
+    if (layout == TQemCardsButton::GlyphLeft)
+      QVERIFY(firstWhite >= glyphLeft + 16 + 10 && firstWhite <= glyphLeft + 16 + 14);
+    else
+      QVERIFY(lastWhite <= glyphLeft - 10 && lastWhite >= glyphLeft - 14);
+  }
+
   // A pressed button shows the same face and caption one pixel right and down.
   void pressedFaceMovesByOnePixel() {
     TQemCardsButton b(QStringLiteral("Go"));
