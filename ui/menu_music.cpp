@@ -2,6 +2,8 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+
 namespace welka::ui {
 
 struct MidiMusic::Fluid {
@@ -57,6 +59,7 @@ bool MidiMusic::Start(const std::string& midiPath) {
     f.player = nullptr;
   }
   fluid_synth_system_reset(f.synth);
+  tailFrames_ = kMixerRate;
   f.player = new_fluid_player(f.synth);
   if (!f.player) return false;
   if (fluid_player_add(f.player, midiPath.c_str()) != FLUID_OK ||
@@ -69,8 +72,14 @@ bool MidiMusic::Start(const std::string& midiPath) {
 }
 
 int MidiMusic::Render(std::int16_t* stereo, int frames) {
-  if (Finished()) return 0;
-  if (fluid_synth_write_s16(fluid_->synth, frames, stereo, 0, 2, stereo, 1, 2) != FLUID_OK)
+  if (!fluid_->player) return 0;
+  // After the last event the notes' release and the reverb ring on for a moment.
+  if (Finished()) {
+    frames = std::min(frames, tailFrames_);
+    tailFrames_ -= frames;
+  }
+  if (frames <= 0 ||
+      fluid_synth_write_s16(fluid_->synth, frames, stereo, 0, 2, stereo, 1, 2) != FLUID_OK)
     return 0;
   return frames;
 }

@@ -24,14 +24,16 @@ class MidiMusic : public MusicSource {
   // Plays the file from its beginning (silencing what sounded before). False when FluidSynth
   // refuses it; a damaged file simply ends at once.
   bool Start(const std::string& midiPath);
+  // Renders the tune, then a second of its ring-out; returns fewer frames than asked at the end.
   int Render(std::int16_t* stereo, int frames) override;
-  // The file has been played to its end (or none was started).
+  // The file's last event has been played (or no file was started).
   bool Finished() const;
 
  private:
   MidiMusic() = default;
   struct Fluid;
   std::unique_ptr<Fluid> fluid_;
+  int tailFrames_ = 0;
 };
 
 }  // namespace welka::ui
