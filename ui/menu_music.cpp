@@ -33,7 +33,7 @@ std::unique_ptr<MidiMusic> MidiMusic::Create(const std::string& soundFont, std::
     return nullptr;
   }
   fluid_settings_setnum(f.settings, "synth.sample-rate", kMixerRate);
-  fluid_settings_setnum(f.settings, "synth.gain", 0.6);  // the default 0.2 is very quiet
+  fluid_settings_setnum(f.settings, "synth.gain", 1.0);  // the default 0.2 is very quiet
   fluid_settings_setint(f.settings, "synth.polyphony", 96);
   // The player advances with the samples rendered, not with the wall clock.
   fluid_settings_setstr(f.settings, "player.timing-source", "sample");
@@ -85,7 +85,11 @@ int MidiMusic::Render(std::int16_t* stereo, int frames) {
 }
 
 bool MidiMusic::Finished() const {
-  return !fluid_->player || fluid_player_get_status(fluid_->player) != FLUID_PLAYER_PLAYING;
+  fluid_player_t* player = fluid_->player;
+  if (!player || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) return true;
+  // The player reports its end only seconds after the last event; the tick count knows sooner.
+  const int total = fluid_player_get_total_ticks(player);
+  return total > 0 && fluid_player_get_current_tick(player) >= total;
 }
 
 }  // namespace welka::ui
