@@ -446,8 +446,14 @@ class SoundTest : public QObject {
       for (int i = 0; i < 2 * got; ++i) energy += double(block[std::size_t(i)]) * block[std::size_t(i)];
     }
     QVERIFY(music->Finished());
+    // It ends with the file's last event and a second of ring-out, not seconds later: the tune
+    // loops without a long silence.
+    QFile file(sound.MenuMusicPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const double fileSeconds = WalkMidi(file.readAll()).seconds;
     const double seconds = double(frames) / kMixerRate;
-    QVERIFY2(seconds >= 60 && seconds <= 125, qPrintable(QString::number(seconds)));
+    QVERIFY2(std::abs(seconds - (fileSeconds + 1.0)) < 0.3,
+             qPrintable(QStringLiteral("%1 s rendered, %2 s in the file").arg(seconds).arg(fileSeconds)));
     const double rms = std::sqrt(energy / double(2 * frames));
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));  // audible, not a whisper
   }
