@@ -75,9 +75,14 @@ PlayerLineFields ParsePlayerLine(std::string_view line) {
 }
 
 std::string FormatLineRating(double rating) {
+  // The field holds 10 characters: keep the number inside what they can show.
+  if (!std::isfinite(rating)) rating = 0;
+  if (rating > 999.999999) rating = 999.999999;
+  if (rating < -99.999999) rating = -99.999999;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6f", rating);
   std::string s(buf);
+  if (s == "-0.000000") s.erase(0, 1);  // a rating that rounds to zero is written "0,000000"
   for (char& c : s)
     if (c == '.') c = ',';
   return PadLeft(s, 10);

@@ -14,6 +14,10 @@ double NewRating(int n, int s, double r, int gamesBefore) {
 }
 
 std::string FormatRating(int width, double x) {
+  // Beyond any rating, but kept finite and inside long long so that no input is undefined.
+  if (!std::isfinite(x)) x = 0;
+  if (x > 1e15) x = 1e15;
+  if (x < -1e15) x = -1e15;
   const long long v = std::llround(std::nearbyint(x * 100.0));
   const long long a = v < 0 ? -v : v;
   std::string digits = std::to_string(a);

@@ -1,0 +1,262 @@
+#include "records/history_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "core/file_io.h"
+#include "records/scratch_dir.h"
+#include "settings/words.h"
+
+namespace welka {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+const LocalTime kWhen{2024, 3, 31, 9, 5};
+
+HistoryEntry Entry(std::string name, int result, double rating, GameKind kind = GameKind::Local) {
+  HistoryEntry e;
+  e.HName = std::move(name);
+  e.HRes = result;
+  e.HRei = rating;
+  e.Ac = kind;
+  return e;
+}
+
+TEST(HistoryFile, EntryLineColumns) {
+  const std::string line = BuildHistoryEntryLine(Entry("Vera", -40, 1.456), kWhen);
+  ASSERT_EQ(line.size(), 114u);
+  EXPECT_EQ(line.substr(0, 5), "09:05");
+  EXPECT_EQ(line.substr(5, 10), "31.03.2024");
+  EXPECT_EQ(line.substr(15, 51), "Vera" + std::string(47, ' '));
+  EXPECT_EQ(line.substr(66, 3), "  1");
+  EXPECT_EQ(line.substr(69, 10), "       -40");
+  EXPECT_EQ(line.substr(79, 10), "      1,46");
+  EXPECT_EQ(line.substr(89, 10), "L#########");
+  const HistorySums s = SumsOfColumns1To99(line);
+  char sums[32];
+  std::snprintf(sums, sizeof sums, "%05lld%05lld%05lld", s.a, s.b, s.c);
+  EXPECT_EQ(line.substr(99), sums);
+
+  const std::string full(51, 'n');
+  EXPECT_EQ(BuildHistoryEntryLine(Entry(full, 0, 0), kWhen).substr(15, 51), full);
+  EXPECT_EQ(BuildHistoryEntryLine(Entry(full + "/cut", 0, 0), kWhen).substr(15, 51), full);
+  const char kinds[] = {'L', 'A', 'T', 'N'};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(BuildHistoryEntryLine(Entry("x", 0, 0, static_cast<GameKind>(k)), kWhen)[89],
+              kinds[k]);
+}
+
+TEST(HistoryFile, EndAndTotalLines) {
+  const std::string end = HistoryEndLine();
+  ASSERT_EQ(end.size(), 114u);
+  EXPECT_EQ(end.substr(0, 3), "$\xBA}");
+  EXPECT_EQ(end.substr(3, 96), std::string(96, '#'));
+  EXPECT_EQ(HistoryTotalLine({12, 3, 4567890123}), "000000001200000000034567890123");
+}
+
+// The lines up to the end line, followed by their total line.
+std::vector<std::string> WithTotal(std::vector<std::string> lines) {
+  HistorySums total;
+  for (const auto& l : lines) total.Add(SumsOfColumns1To99(l));
+  lines.push_back(HistoryTotalLine(total));
+  return lines;
+}
+
+// A valid file of `n` entries, as lines (without the line ends).
+std::vector<std::string> ValidLines(int n) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < n; ++i)
+    lines.push_back(BuildHistoryEntryLine(Entry("P" + std::to_string(i), 10 * i, 0.5), kWhen));
+  lines.push_back(HistoryEndLine());
+  return WithTotal(lines);
+}
+
+struct ValidityCase {
+  const char* what;
+  std::function<std::string()> bytes;
+  bool valid;
+  int entries;
+};
+
+class HistoryValidityTest : public ::testing::TestWithParam<ValidityCase> {};
+
+TEST_P(HistoryValidityTest, Check) {
+  const HistoryCheck check = CheckHistoryBytes(GetParam().bytes());
+  EXPECT_EQ(check.valid, GetParam().valid) << GetParam().what;
+  EXPECT_EQ(check.entries, GetParam().entries) << GetParam().what;
+}
+
+std::string Joined(std::vector<std::string> lines) { return JoinCrLfLines(lines); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryValidityTest,
+    ::testing::Values(
+        ValidityCase{"valid", [] { return Joined(ValidLines(3)); }, true, 3},
+        ValidityCase{"no entries", [] { return Joined(ValidLines(0)); }, true, 0},
+        ValidityCase{"lines after the total line are not read",
+                     [] { return Joined(ValidLines(2)) + "junk\r\n\x01\x02"; }, true, 2},
+        ValidityCase{"entry lines longer than 114",
+                     [] {
+                       auto l = ValidLines(2);
+                       l[0] += "tail";  // beyond column 99: not in the sums
+                       return Joined(l);
+                     },
+                     true, 2},
+        ValidityCase{"one character of an entry changed",
+                     [] {
+                       auto l = ValidLines(2);
+                       l[1][20] = 'Z';
+                       return Joined(l);
+                     },
+                     false, 0},
+        ValidityCase{"a line checksum changed (column 100+)",
+                     [] {
+                       auto l = ValidLines(2);
+                       l[1][105] = l[1][105] == '9' ? '8' : '9';
+                       return Joined(l);
+                     },
+                     true, 2},
+        ValidityCase{"no end line",
+                     [] {
+                       auto l = ValidLines(2);
+                       l.erase(l.end() - 2);
+                       return Joined(l);
+                     },
+                     false, 0},
+        ValidityCase{"an entry line of 113 characters",
+                     [] {
+                       auto l = ValidLines(2);
+                       l[0].pop_back();
+                       return Joined(l);
+                     },
+                     false, 0},
+        ValidityCase{"no total line",
+                     [] {
+                       auto l = ValidLines(2);
+                       l.pop_back();
+                       return Joined(l);
+                     },
+                     false, 0},
+        ValidityCase{"a total line of 29 characters",
+                     [] {
+                       auto l = ValidLines(2);
+                       l.back().pop_back();
+                       return Joined(l);
+                     },
+                     false, 0},
+        ValidityCase{"total line off by one",
+                     [] {
+                       auto l = ValidLines(2);
+                       l.back()[29] = static_cast<char>(l.back()[29] == '9' ? '8' : l.back()[29] + 1);
+                       return Joined(l);
+                     },
+                     false, 0},
+        ValidityCase{"LF-only line ends",
+                     [] {
+                       std::string b;
+                       for (const auto& l : ValidLines(2)) b += l + "\n";
+                       return b;
+                     },
+                     false, 0},
+        ValidityCase{"a byte without a character (0x98)",
+                     [] {
+                       auto l = ValidLines(1);
+                       l[0][20] = static_cast<char>(0x98);
+                       l.pop_back();  // sums made right again, so that only the byte is wrong
+                       return Joined(WithTotal(l));
+                     },
+                     false, 0},
+        ValidityCase{"empty", [] { return std::string(); }, false, 0},
+        ValidityCase{"binary garbage", [] { return std::string(5000, '\xFF'); }, false, 0}),
+    [](const ::testing::TestParamInfo<ValidityCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(HistoryFile, AppendStartsContinuesAndRollsOverAt840) {
+  ScratchDir dir;
+  const auto folder = dir / "History";
+  const std::filesystem::path player = "Welka.clb";
+  EXPECT_TRUE(ListHistoryFiles(folder, player).empty());
+
+  HistoryAppendResult r = AppendHistory(folder, player, {Entry("A", 20, 4)}, kWhen);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.fileNumber, 1);
+  const auto first = folder / "Welka_I0001.hst";
+  EXPECT_EQ(CheckHistoryFile(first).entries, 1);
+
+  std::vector<HistoryEntry> many(838, Entry("B", -10, 1));
+  ASSERT_TRUE(AppendHistory(folder, player, many, kWhen).ok);
+  ASSERT_TRUE(AppendHistory(folder, player, {Entry("C", 10, 2)}, kWhen).ok);
+  EXPECT_EQ(CheckHistoryFile(first).entries, 840);
+
+  r = AppendHistory(folder, player, {Entry("D", 40, 3)}, kWhen);  // the 841st game
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.fileNumber, 2);
+  EXPECT_EQ(CheckHistoryFile(folder / "Welka_I0002.hst").entries, 1);
+  const auto list = ListHistoryFiles(folder, player);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].text.substr(0, 11), "File I0001 ");
+  EXPECT_EQ(list[1].number, 2);
+
+  // A damaged first file hides itself and every later one, and is replaced by the next game.
+  std::string bytes = ReadBytes(first);
+  bytes[30] = bytes[30] == 'A' ? 'Z' : 'A';
+  WriteBytes(first, bytes);
+  EXPECT_TRUE(ListHistoryFiles(folder, player).empty());
+  r = AppendHistory(folder, player, {Entry("E", 20, 5)}, kWhen);
+  EXPECT_EQ(r.fileNumber, 1);
+  EXPECT_EQ(CheckHistoryFile(first).entries, 1);
+  EXPECT_EQ(ListHistoryFiles(folder, player).size(), 2u);
+}
+
+TEST(HistoryFile, AFailedSaveReportsAndKeepsTheFile) {
+  ScratchDir dir;
+  const auto folder = dir / "History";
+  ASSERT_TRUE(AppendHistory(folder, "Welka.clb", {Entry("A", 20, 4)}, kWhen).ok);
+  const auto path = folder / "Welka_I0001.hst";
+  const std::string before = ReadBytes(path);
+  {
+    ScopedWriteFailure fault(150);
+    const HistoryAppendResult r = AppendHistory(folder, "Welka.clb", {Entry("B", 20, 4)}, kWhen);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Cann`t save history!");
+  }
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(CheckHistoryFile(path).entries, 1);
+}
+
+TEST(HistoryFile, GridRowsAndTheCurrentFile) {
+  ScratchDir dir;
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.net",
+                            {Entry("A/B/C/D", -40, -1.5, GameKind::Network),
+                             Entry("\xC2\xE5\xF0\xE0", 20, 4, GameKind::Tournament)},
+                            kWhen)
+                  .ok);
+  const auto rows = ReadHistoryRows(dir / "Welka_I0001.hst");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].cells[0], "09:05");
+  EXPECT_EQ(rows[0].cells[1], "31.03.2024");
+  EXPECT_EQ(rows[0].cells[2].substr(0, 8), "A/B/C/D ");
+  EXPECT_EQ(rows[0].cells[4], "       -40");
+  EXPECT_EQ(rows[0].cells[5], "     -1,50");
+  EXPECT_EQ(rows[0].kind, GameKind::Network);
+  EXPECT_EQ(rows[0].KindText(), "Net");
+  EXPECT_EQ(rows[1].cells[2].substr(0, 8), "Вера");  // UTF-8 for the grid
+  EXPECT_EQ(rows[1].KindText(), "Tourney");
+
+  EXPECT_EQ(ChooseCurrentHistoryFile(0, 3), 3);
+  EXPECT_EQ(ChooseCurrentHistoryFile(2, 3), 2);
+  EXPECT_EQ(ChooseCurrentHistoryFile(5, 3), 3);
+  EXPECT_EQ(ChooseCurrentHistoryFile(2, 0), 0);
+}
+
+}  // namespace
+}  // namespace welka
