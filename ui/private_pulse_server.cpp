@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace welka::ui {
 
 PrivatePulseServer::PrivatePulseServer() {
@@ -20,8 +23,11 @@ PrivatePulseServer::PrivatePulseServer() {
   env.remove(QStringLiteral("PULSE_SERVER"));
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Should this process die without its destructor, the server ends with it (and in any case
+  // once no client has used it for a minute).
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process_.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                           QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--log-level=error"),
+                           QStringLiteral("--exit-idle-time=60"), QStringLiteral("--log-level=error"),
                            QStringLiteral("--load=module-null-sink sink_name=nullsink"),
                            QStringLiteral("--load=module-native-protocol-unix socket=") + home +
                                QStringLiteral("/native")});

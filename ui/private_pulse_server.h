@@ -1,6 +1,7 @@
 // A PulseAudio server of our own with a null sink ("nullsink"): a real audio device for tests and
 // benchmarks on machines that have none. It runs from a private temporary folder, so it neither
-// sees nor disturbs a sound server of the user's, and it is stopped by its process id.
+// sees nor disturbs a sound server of the user's. It is stopped by its process id, and ends by
+// itself when this process dies.
 //
 //   PrivatePulseServer server;
 //   if (!server.Started()) skip;                       // pulseaudio is not installed
