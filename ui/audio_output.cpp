@@ -213,7 +213,8 @@ bool SystemAudioOutput::Available() {
   // A server that has taken nothing for seconds is frozen: play nothing until it moves again.
   const bool stalled = impl_->shared->SecondsSinceWrite() > kStallSeconds;
   if (stalled && !impl_->stallReported)
-    qCInfo(lcSound) << "the sound server stopped taking sound: effects, voice and music are skipped";
+    qCInfo(lcSound)
+        << "the sound server stopped taking sound: effects, voice and music are skipped";
   impl_->stallReported = stalled;
   return !stalled;
 }

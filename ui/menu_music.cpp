@@ -23,7 +23,8 @@ struct MidiMusic::Fluid {
 
 std::unique_ptr<MidiMusic> MidiMusic::Create(const std::string& soundFont, std::string& error) {
   // FluidSynth reports to stderr by default; keep its chatter out of the game's log.
-  for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+  for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    fluid_set_log_function(level, nullptr, nullptr);
   std::unique_ptr<MidiMusic> music(new MidiMusic);
   music->fluid_ = std::make_unique<Fluid>();
   Fluid& f = *music->fluid_;

@@ -1,12 +1,12 @@
 #include "ui/private_pulse_server.h"
 
+#include <sys/prctl.h>
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
-
 #include <csignal>
-#include <sys/prctl.h>
 
 namespace welka::ui {
 
@@ -26,19 +26,20 @@ PrivatePulseServer::PrivatePulseServer() {
   // Should this process die without its destructor, the server ends with it (and in any case
   // once no client has used it for a minute).
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-  process_.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                           QStringLiteral("--exit-idle-time=60"), QStringLiteral("--log-level=error"),
-                           QStringLiteral("--load=module-null-sink sink_name=nullsink"),
-                           QStringLiteral("--load=module-native-protocol-unix socket=") + home +
-                               QStringLiteral("/native")});
+  process_.start(program,
+                 {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                  QStringLiteral("--exit-idle-time=60"), QStringLiteral("--log-level=error"),
+                  QStringLiteral("--load=module-null-sink sink_name=nullsink"),
+                  QStringLiteral("--load=module-native-protocol-unix socket=") + home +
+                      QStringLiteral("/native")});
   if (!process_.waitForStarted(5000)) return;
   // The server is ready once its socket is there.
   const QDeadlineTimer deadline(5000);
   while (!QFileInfo::exists(home + QStringLiteral("/native")) && !deadline.hasExpired() &&
          process_.state() == QProcess::Running)
     QThread::msleep(10);
-  started_ = QFileInfo::exists(home + QStringLiteral("/native")) &&
-             process_.state() == QProcess::Running;
+  started_ =
+      QFileInfo::exists(home + QStringLiteral("/native")) && process_.state() == QProcess::Running;
   if (!started_) Stop();
 }
 

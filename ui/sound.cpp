@@ -37,8 +37,8 @@ std::shared_ptr<const PcmClip> Sound::Clip(const QString& resource) {
     const QByteArray bytes = file.readAll();
     PcmClip decoded;
     std::string error;
-    if (DecodeWav(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()),
-                  decoded, error))
+    if (DecodeWav(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  std::size_t(bytes.size()), decoded, error))
       clip = std::make_shared<const PcmClip>(ToMono(decoded, kMixerRate));
     else
       qCInfo(lcSound) << resource << "is not a sound the game can play:" << error.c_str();
@@ -105,8 +105,7 @@ void Sound::DeleteMenuMusicFile() {
   QFile::remove(MenuMusicPath());
 }
 
-MusicWatchdog::MusicWatchdog(SoundOutput& sound, std::function<bool()> shouldPlay,
-                             QObject* parent)
+MusicWatchdog::MusicWatchdog(SoundOutput& sound, std::function<bool()> shouldPlay, QObject* parent)
     : QObject(parent), sound_(sound), shouldPlay_(std::move(shouldPlay)) {
   timer2_.setInterval(1000);
   connect(&timer2_, &QTimer::timeout, this, &MusicWatchdog::Tick);

@@ -75,8 +75,8 @@ bool EffectWaits(std::string_view name);
 
 // Where the sound finds its files.
 struct SoundPaths {
-  QString dataDir;   // the program's folder: the voice library is looked up here, then above
-  QString tempDir;   // the music file's folder; empty: QDir::tempPath()
+  QString dataDir;  // the program's folder: the voice library is looked up here, then above
+  QString tempDir;  // the music file's folder; empty: QDir::tempPath()
   QString soundFont = QString::fromLatin1(kDefaultSoundFont);
 };
 

@@ -21,8 +21,8 @@ VoiceLibrary::~VoiceLibrary() {
 bool VoiceLibrary::Load() {
   if (!path_.isEmpty()) return true;
   const QDir dir(dataDir_);
-  for (const QString& candidate : {dir.filePath(kVoiceLibraryName),
-                                   dir.filePath(QStringLiteral("../") + kVoiceLibraryName)}) {
+  for (const QString& candidate :
+       {dir.filePath(kVoiceLibraryName), dir.filePath(QStringLiteral("../") + kVoiceLibraryName)}) {
     if (!QFileInfo(candidate).isFile()) continue;
     const QString path = QFileInfo(candidate).canonicalFilePath();
     if (QResource::registerResource(path, kMapRoot)) {

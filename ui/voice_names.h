@@ -26,12 +26,18 @@ inline constexpr std::array<std::string_view, 10> kVoiceLanguageCodes = {
 constexpr int VoiceRankIndex(char rank) {
   if (rank >= '2' && rank <= '9') return rank - '2';
   switch (rank) {
-    case rank::kTen: return 8;
-    case rank::kJack: return 9;
-    case rank::kQueen: return 10;
-    case rank::kKing: return 11;
-    case rank::kAce: return 12;
-    default: return -1;
+    case rank::kTen:
+      return 8;
+    case rank::kJack:
+      return 9;
+    case rank::kQueen:
+      return 10;
+    case rank::kKing:
+      return 11;
+    case rank::kAce:
+      return 12;
+    default:
+      return -1;
   }
 }
 

@@ -1,6 +1,8 @@
 // The game's sound without a sound device: the effect and music resources, what plays when, the
 // voice library, the menu tune's file and player, the Timer2 watchdog, and a machine without a
 // sound server.
+#include "ui/sound.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,6 @@
 #include "core/types.h"
 #include "sound_fakes.h"
 #include "ui/menu_music.h"
-#include "ui/sound.h"
 #include "ui/voice_library.h"
 #include "ui/voice_names.h"
 #include "ui/wav_codec.h"
@@ -180,9 +181,9 @@ class SoundTest : public QObject {
 
   void effectsAreDistinct() {
     QSet<QByteArray> seen;
-    for (const char* name : {"WOPENFO", "WTASOKO", "WHODSDO", "WWRONGS", "WTOMENK", "WKOGUTX",
-                             "WKOBADX", "WPLMORE", "WKOGOOD", "WKOBADS", "WFIBEST", "WFIGOOD",
-                             "WFIBADS", "STIMERA", "STIMERB"}) {
+    for (const char* name :
+         {"WOPENFO", "WTASOKO", "WHODSDO", "WWRONGS", "WTOMENK", "WKOGUTX", "WKOBADX", "WPLMORE",
+          "WKOGOOD", "WKOBADS", "WFIBEST", "WFIGOOD", "WFIBADS", "STIMERA", "STIMERB"}) {
       QFile f(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
       QVERIFY(f.open(QIODevice::ReadOnly));
       const QByteArray bytes = f.readAll();
@@ -246,7 +247,8 @@ class SoundTest : public QObject {
     const auto pcm = EncodeWav(clip);
     const auto adpcm = EncodeImaAdpcmWav(clip);
     const QByteArray good(reinterpret_cast<const char*>(pcm.data()), qsizetype(pcm.size()));
-    const QByteArray goodAdpcm(reinterpret_cast<const char*>(adpcm.data()), qsizetype(adpcm.size()));
+    const QByteArray goodAdpcm(reinterpret_cast<const char*>(adpcm.data()),
+                               qsizetype(adpcm.size()));
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not RIFF") << QByteArray("RIFX\0\0\0\0WAVEfmt ", 16);
     QTest::newRow("header only") << good.left(12);
@@ -294,7 +296,8 @@ class SoundTest : public QObject {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("name");
     QTest::newRow("ten of clubs, Korean") << rank::kTen << suit::kClubs << 9 << "Kr10VoiceKor";
-    QTest::newRow("queen of spades, German") << rank::kQueen << suit::kSpades << 2 << "Pi3QVoiceDeu";
+    QTest::newRow("queen of spades, German")
+        << rank::kQueen << suit::kSpades << 2 << "Pi3QVoiceDeu";
     QTest::newRow("ace of hearts, English") << rank::kAce << suit::kHearts << 0 << "Ch5AVoiceEng";
     QTest::newRow("two of diamonds, Japanese") << '2' << suit::kDiamonds << 8 << "Bu02VoiceJap";
     QTest::newRow("jack of clubs, Chinese") << rank::kJack << suit::kClubs << 5 << "Kr2JVoiceChi";
@@ -343,7 +346,8 @@ class SoundTest : public QObject {
   // The library is found beside the program or in the folder above; the voice ignores the
   // Sound switch.
   void sayCardFindsTheLibraryAbove() {
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/QemCVoice3.dll");
+    const QString built =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/QemCVoice3.dll");
     if (!QFile::exists(built)) QSKIP("the voice library was not built (no espeak-ng)");
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("game")));
@@ -443,7 +447,8 @@ class SoundTest : public QObject {
     for (int got = 4096; got == 4096 && frames < 200LL * kMixerRate;) {
       got = music->Render(block.data(), 4096);
       frames += got;
-      for (int i = 0; i < 2 * got; ++i) energy += double(block[std::size_t(i)]) * block[std::size_t(i)];
+      for (int i = 0; i < 2 * got; ++i)
+        energy += double(block[std::size_t(i)]) * block[std::size_t(i)];
     }
     QVERIFY(music->Finished());
     // It ends with the file's last event and a second of ring-out, not seconds later: the tune
@@ -453,7 +458,8 @@ class SoundTest : public QObject {
     const double fileSeconds = WalkMidi(file.readAll()).seconds;
     const double seconds = double(frames) / kMixerRate;
     QVERIFY2(std::abs(seconds - (fileSeconds + 1.0)) < 0.3,
-             qPrintable(QStringLiteral("%1 s rendered, %2 s in the file").arg(seconds).arg(fileSeconds)));
+             qPrintable(
+                 QStringLiteral("%1 s rendered, %2 s in the file").arg(seconds).arg(fileSeconds)));
     const double rms = std::sqrt(energy / double(2 * frames));
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));  // audible, not a whisper
   }
@@ -521,11 +527,12 @@ class SoundTest : public QObject {
   void noSoundServer() {
     static int soundLines = 0;
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx,
-                                         const QString& text) {
-      if (ctx.category && QLatin1String(ctx.category) == QLatin1String("welka.sound")) ++soundLines;
-      previous(type, ctx, text);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& ctx, const QString& text) {
+          if (ctx.category && QLatin1String(ctx.category) == QLatin1String("welka.sound"))
+            ++soundLines;
+          previous(type, ctx, text);
+        });
     QTemporaryDir temp;
     {
       Sound sound(Paths(QCoreApplication::applicationDirPath(), temp.path()));

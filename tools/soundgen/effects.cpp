@@ -31,8 +31,8 @@ Signal Shuffle() {
     AddNoiseBurst(s, noise, t, 0.012, amp, 2600 + 900 * noise.Next(), 1.4, 260);
     t += gap;
   }
-  AddNoiseBurst(s, noise, t + 0.03, 0.3, 0.35, 1600, 0.8, 22);   // the cards fall together
-  AddNoiseBurst(s, noise, t + 0.25, 0.07, 0.9, 380, 1.2, 70);    // squared on the table
+  AddNoiseBurst(s, noise, t + 0.03, 0.3, 0.35, 1600, 0.8, 22);  // the cards fall together
+  AddNoiseBurst(s, noise, t + 0.25, 0.07, 0.9, 380, 1.2, 70);   // squared on the table
   AddSweep(s, t + 0.25, 0.07, 150, 95, 0.4, 55);
   return s;
 }
@@ -51,9 +51,9 @@ Signal CardSnap() {
 // Not allowed: two low, soft notes falling a third.
 Signal SoftError() {
   Signal s;
-  AddNote(s, 0.0, 0.11, 64, 0.45, T::Soft);   // E4
+  AddNote(s, 0.0, 0.11, 64, 0.45, T::Soft);  // E4
   AddNote(s, 0.0, 0.11, 64.08, 0.2, T::Soft);
-  AddNote(s, 0.14, 0.2, 60, 0.45, T::Soft);   // C4
+  AddNote(s, 0.14, 0.2, 60, 0.45, T::Soft);  // C4
   AddNote(s, 0.14, 0.2, 60.08, 0.2, T::Soft);
   return s;
 }
@@ -61,8 +61,8 @@ Signal SoftError() {
 // A message arrives: a two-note door chime.
 Signal Message() {
   Signal s;
-  AddNote(s, 0.0, 0.25, 88, 0.5, T::Bell);   // E6
-  AddNote(s, 0.22, 0.5, 84, 0.5, T::Bell);   // C6
+  AddNote(s, 0.0, 0.25, 88, 0.5, T::Bell);  // E6
+  AddNote(s, 0.22, 0.5, 84, 0.5, T::Bell);  // C6
   AddRoom(s, 0.35, 0.4);
   return s;
 }
@@ -71,7 +71,7 @@ Signal Message() {
 Signal DealWon() {
   Signal s;
   AddRun(s, 0.0, 0.09, 0.1, {72, 76, 79}, 0.5, T::Marimba);  // C5 E5 G5
-  AddNote(s, 0.27, 0.4, 84, 0.5, T::Marimba);                 // C6
+  AddNote(s, 0.27, 0.4, 84, 0.5, T::Marimba);                // C6
   AddNote(s, 0.27, 0.3, 96, 0.12, T::Glass);
   AddRoom(s, 0.3, 0.35);
   return s;
@@ -81,7 +81,7 @@ Signal DealWon() {
 Signal DealLost() {
   Signal s;
   AddRun(s, 0.0, 0.15, 0.14, {67, 63}, 0.45, T::Marimba);  // G4 Eb4
-  AddNote(s, 0.3, 0.45, 60, 0.45, T::Marimba);              // C4
+  AddNote(s, 0.3, 0.45, 60, 0.45, T::Marimba);             // C4
   AddRoom(s, 0.3, 0.35);
   return s;
 }
@@ -103,7 +103,7 @@ Signal BigDeal() {
 Signal GameWon() {
   Signal s;
   AddRun(s, 0.0, 0.12, 0.08, {67, 67, 67}, 0.5, T::Brass);  // G4
-  AddNote(s, 0.36, 0.32, 72, 0.55, T::Brass);                                // C5
+  AddNote(s, 0.36, 0.32, 72, 0.55, T::Brass);               // C5
   AddChord(s, 0.36, 0.32, {64, 55}, 0.3, T::Brass);
   AddNote(s, 0.74, 0.12, 67, 0.5, T::Brass);
   AddNote(s, 0.9, 0.85, 72, 0.55, T::Brass);
@@ -117,7 +117,7 @@ Signal GameWon() {
 Signal GameLost() {
   Signal s;
   AddRun(s, 0.0, 0.34, 0.26, {55, 54, 53}, 0.55, T::Brass);  // G3 F#3 F3
-  AddNote(s, 1.02, 0.9, 52, 0.55, T::Brass);  // E3, with vibrato
+  AddNote(s, 1.02, 0.9, 52, 0.55, T::Brass);                 // E3, with vibrato
   AddNote(s, 1.02, 0.9, 40, 0.25, T::Soft);
   AddRoom(s, 0.3, 0.5);
   return s;
@@ -127,7 +127,7 @@ Signal GameLost() {
 Signal FirstPlace() {
   Signal s;
   AddRun(s, 0.0, 0.085, 0.06, {72, 76, 79}, 0.5, T::Brass);  // C5 E5 G5
-  AddNote(s, 0.26, 0.45, 84, 0.5, T::Brass);  // C6
+  AddNote(s, 0.26, 0.45, 84, 0.5, T::Brass);                 // C6
   AddChord(s, 0.26, 0.45, {72, 76, 79}, 0.28, T::Brass);
   AddRun(s, 0.75, 0.07, 0.05, {84, 88, 91, 96, 91, 96, 100}, 0.18, T::Bell);
   AddRun(s, 0.8, 0.17, 0.14, {79, 81}, 0.45, T::Brass);
@@ -141,7 +141,7 @@ Signal FirstPlace() {
 Signal TopTen() {
   Signal s;
   AddRun(s, 0.0, 0.1, 0.07, {65, 69, 72}, 0.5, T::Brass);  // F4 A4 C5
-  AddNote(s, 0.3, 0.7, 77, 0.5, T::Brass);  // F5
+  AddNote(s, 0.3, 0.7, 77, 0.5, T::Brass);                 // F5
   AddChord(s, 0.3, 0.7, {53, 65, 69, 72}, 0.25, T::Brass);
   AddRun(s, 0.32, 0.08, 0.05, {77, 81, 84, 89}, 0.3, T::Marimba);
   AddRoom(s, 0.35, 0.55);
@@ -151,9 +151,10 @@ Signal TopTen() {
 // No place in the top ten: a gentle minor phrase over a soft chord.
 Signal NoPlace() {
   Signal s;
-  const struct { double at, held, note; } tune[] = {
-      {0.0, 0.26, 69}, {0.3, 0.26, 67}, {0.6, 0.26, 64}, {0.9, 0.2, 65}, {1.15, 0.2, 64},
-      {1.4, 0.8, 62}};
+  const struct {
+    double at, held, note;
+  } tune[] = {{0.0, 0.26, 69}, {0.3, 0.26, 67}, {0.6, 0.26, 64},
+              {0.9, 0.2, 65},  {1.15, 0.2, 64}, {1.4, 0.8, 62}};
   for (const auto& n : tune) AddNote(s, n.at, n.held, n.note, 0.45, T::Soft);
   AddChord(s, 0.0, 2.1, {50, 53, 57}, 0.12, T::Soft);  // D minor
   AddRoom(s, 0.35, 0.5);
@@ -184,11 +185,11 @@ std::vector<Effect> MakeEffects() {
     std::function<Signal()> make;
     double peak;
   } recipes[] = {
-      {"WOPENFO", OpenDialog, 0.6},  {"WTASOKO", Shuffle, 0.7},   {"WHODSDO", CardSnap, 0.7},
-      {"WWRONGS", SoftError, 0.55},  {"WTOMENK", Message, 0.6},   {"WKOGUTX", DealWon, 0.65},
-      {"WKOBADX", DealLost, 0.55},   {"WPLMORE", BigDeal, 0.65},  {"WKOGOOD", GameWon, 0.7},
-      {"WKOBADS", GameLost, 0.6},    {"WFIBEST", FirstPlace, 0.7}, {"WFIGOOD", TopTen, 0.7},
-      {"WFIBADS", NoPlace, 0.6},     {"STIMERA", ClockTick, 0.5}, {"STIMERB", ClockHurry, 0.5},
+      {"WOPENFO", OpenDialog, 0.6}, {"WTASOKO", Shuffle, 0.7},    {"WHODSDO", CardSnap, 0.7},
+      {"WWRONGS", SoftError, 0.55}, {"WTOMENK", Message, 0.6},    {"WKOGUTX", DealWon, 0.65},
+      {"WKOBADX", DealLost, 0.55},  {"WPLMORE", BigDeal, 0.65},   {"WKOGOOD", GameWon, 0.7},
+      {"WKOBADS", GameLost, 0.6},   {"WFIBEST", FirstPlace, 0.7}, {"WFIGOOD", TopTen, 0.7},
+      {"WFIBADS", NoPlace, 0.6},    {"STIMERA", ClockTick, 0.5},  {"STIMERB", ClockHurry, 0.5},
   };
   std::vector<Effect> effects;
   for (const auto& r : recipes) {

@@ -25,7 +25,8 @@ enum class Timbre {
   Pluck,    // harp string: bright attack, fading harmonics
 };
 
-// Adds a note starting at t0 seconds, held for `held` seconds (struck timbres ring on by themselves).
+// Adds a note starting at t0 seconds, held for `held` seconds (struck timbres ring on by
+// themselves).
 void AddNote(Signal& s, double t0, double held, double note, double amp, Timbre timbre);
 void AddChord(Signal& s, double t0, double held, std::initializer_list<double> notes, double amp,
               Timbre timbre);

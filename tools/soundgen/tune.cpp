@@ -10,7 +10,7 @@
 namespace welka::soundgen {
 namespace {
 
-constexpr int kDivision = 480;            // ticks to the quarter note
+constexpr int kDivision = 480;  // ticks to the quarter note
 constexpr std::uint32_t kEighth = kDivision / 2;
 constexpr std::uint32_t kBar = 8 * kEighth;
 constexpr int kTempoBpm = 104;
@@ -24,8 +24,10 @@ int KeyOf(const std::string& name) {
   if (name.empty() || name[0] < 'A' || name[0] > 'G') throw std::invalid_argument(name);
   int semitone = letters[name[0] - 'A'];
   std::size_t i = 1;
-  if (i < name.size() && name[i] == '#') ++semitone, ++i;
-  else if (i < name.size() && name[i] == 'b') --semitone, ++i;
+  if (i < name.size() && name[i] == '#')
+    ++semitone, ++i;
+  else if (i < name.size() && name[i] == 'b')
+    --semitone, ++i;
   return 12 * (std::stoi(name.substr(i)) + 1) + semitone;
 }
 
@@ -42,10 +44,14 @@ Chord ChordOf(const std::string& name) {
   Chord c;
   c.root = KeyOf(name.substr(0, i) + "3");
   const std::string quality = name.substr(i);
-  if (quality == "m") c.intervals = {0, 3, 7};
-  else if (quality == "7") c.intervals = {0, 4, 7, 10};
-  else if (quality.empty()) c.intervals = {0, 4, 7};
-  else throw std::invalid_argument(name);
+  if (quality == "m")
+    c.intervals = {0, 3, 7};
+  else if (quality == "7")
+    c.intervals = {0, 4, 7, 10};
+  else if (quality.empty())
+    c.intervals = {0, 4, 7};
+  else
+    throw std::invalid_argument(name);
   if (c.root > KeyOf("G3")) c.root -= 12;  // keep the guitar's bass notes low
   return c;
 }
@@ -73,8 +79,8 @@ class Arranger {
     MidiTrack& conductor = tracks_[0];
     conductor.Name("Welka menu tune");
     const std::uint32_t micros = 60000000 / kTempoBpm;
-    conductor.Meta(0, 0x51, {std::uint8_t(micros >> 16), std::uint8_t(micros >> 8),
-                             std::uint8_t(micros)});
+    conductor.Meta(0, 0x51,
+                   {std::uint8_t(micros >> 16), std::uint8_t(micros >> 8), std::uint8_t(micros)});
     conductor.Meta(0, 0x58, {4, 2, 24, 8});  // 4/4
     conductor.Meta(0, 0x59, {2, 0});         // D major
     Setup(1, kFlute, 73, 100, 64, "Flute");
@@ -209,12 +215,12 @@ std::vector<std::uint8_t> MakeMenuTune() {
   const std::vector<std::string> verse = {"D", "Bm", "G", "A", "D", "Bm", "Em A", "D"};
   const std::vector<std::string> bridge = {"G", "A", "F#m", "Bm", "G", "A", "Em", "A7"};
   Arranger band;
-  band.Play({{"D", "A"}, "r:8 | r:8", false, false, false});        // intro: guitar and bass
-  band.Play({verse, kThemeA, false, false, false});                  // the theme
-  band.Play({verse, kThemeA2, true, true, false});                   // again, with the band
-  band.Play({bridge, kThemeB, true, true, true});                    // the bridge
-  band.Play({verse, kThemeA, true, true, true});                     // the theme to close
-  band.Play({{"G A"}, "B5:2 A5:2 G5:2 E5:2", true, true, false});    // turn to the end
+  band.Play({{"D", "A"}, "r:8 | r:8", false, false, false});       // intro: guitar and bass
+  band.Play({verse, kThemeA, false, false, false});                // the theme
+  band.Play({verse, kThemeA2, true, true, false});                 // again, with the band
+  band.Play({bridge, kThemeB, true, true, true});                  // the bridge
+  band.Play({verse, kThemeA, true, true, true});                   // the theme to close
+  band.Play({{"G A"}, "B5:2 A5:2 G5:2 E5:2", true, true, false});  // turn to the end
   band.End("D");
   return EncodeMidiFile(band.Tracks(), kDivision);
 }

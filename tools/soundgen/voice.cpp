@@ -89,13 +89,13 @@ const std::array<Language, 10> kLanguages = {{
      {"hong2 tao2", "fang1 kuai4", "mei2 hua1", "hei1 tao2"},
      "{s} {r}"},
     {"it",
-     {"Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci", "Fante",
-      "Donna", "Re", "Asso"},
+     {"Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci", "Fante", "Donna",
+      "Re", "Asso"},
      {"cuori", "quadri", "fiori", "picche"},
      "{r} di {s}"},
     {"cs",
-     {"dvojka", "trojka", "čtyřka", "pětka", "šestka", "sedmička", "osmička", "devítka",
-      "desítka", "kluk", "dáma", "král", "eso"},
+     {"dvojka", "trojka", "čtyřka", "pětka", "šestka", "sedmička", "osmička", "devítka", "desítka",
+      "kluk", "dáma", "král", "eso"},
      {"Srdcov", "Károv", "Křížov", "Pikov"},
      "{s}{e} {r}"},
     {"ja",
@@ -135,7 +135,8 @@ void Tidy(PcmClip& clip) {
   const std::size_t lead = std::size_t(clip.rate) / 100, tail = std::size_t(clip.rate) / 25;
   first = first > lead ? first - lead : 0;
   last = std::min(s.size(), last + tail);
-  s = std::vector<std::int16_t>(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
+  s = std::vector<std::int16_t>(s.begin() + std::ptrdiff_t(first),
+                                s.begin() + std::ptrdiff_t(last));
   const double gain = 0.85 * 32767.0 / peak;
   const std::size_t fade = std::min(s.size() / 2, std::size_t(clip.rate) / 200);
   for (std::size_t i = 0; i < s.size(); ++i) {
