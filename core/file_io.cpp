@@ -129,7 +129,9 @@ FileBytes ReadFileBounded(const fs::path& path, std::size_t maxBytes) {
   FileBytes result;
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
-  if (ec || !fs::exists(st) || fs::is_directory(st)) {
+  // Only regular files (or links to them): a folder, a device or a pipe of that name is no file
+  // of ours, and reading a pipe could wait for ever.
+  if (ec || !fs::is_regular_file(st)) {
     result.status = ReadStatus::Missing;
     return result;
   }

@@ -13,7 +13,7 @@ namespace welka {
 
 enum class ReadStatus {
   Ok,          // the whole file is in `bytes`
-  Missing,     // no regular file at the path
+  Missing,     // no regular file at the path (nothing, a folder, a device, a pipe)
   Unreadable,  // it exists but cannot be opened or read
   TooLarge,    // larger than the bound: `bytes` holds its first maxBytes bytes
 };

@@ -3,7 +3,7 @@
 // code names as Word::Key (settings/word_keys.h is generated from the file).
 //
 //   button->setText(QString::fromUtf8(Tr(Word::StartDeal)));   // in the current language
-//   Tr(Word::ClubHeaderMode1, mode - 1)                         // a row counted from a base row
+//   Tr(Word::Mode, listMode)        // a row counted from a base row: the club-list header
 //
 // Texts are UTF-8. See docs/formats/words.md for adding a row.
 #pragma once
