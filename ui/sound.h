@@ -68,6 +68,12 @@ class SoundOutput {
   virtual void MenuMusic(bool play) = 0;
   // The tune is not playing (it ended, was stopped, or cannot play).
   virtual bool MusicStopped() = 0;
+  // The Sound option (effects only; the voice ignores it) and the interface language 0..9 (the
+  // voice speaks it). Fakes may ignore both.
+  virtual void SetSoundOn(bool) {}
+  virtual void SetLanguage(int) {}
+  // Stops the tune and deletes its temporary file (called whenever the settings are written).
+  virtual void DeleteMenuMusicFile() {}
 };
 
 // Only the card snap is played synchronously.
@@ -91,9 +97,9 @@ class Sound : public SoundOutput {
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  void SetSoundOn(bool on) { soundOn_ = on; }
+  void SetSoundOn(bool on) override { soundOn_ = on; }
   bool SoundOn() const { return soundOn_; }
-  void SetLanguage(int language) { language_ = language; }
+  void SetLanguage(int language) override { language_ = language; }
 
   void PlayEffect(std::string_view name, bool wait) override;
   bool SayCard(const Card& card, bool wait) override;
@@ -101,10 +107,10 @@ class Sound : public SoundOutput {
   void MenuMusic(bool play) override;
   bool MusicStopped() override;
 
+  void DeleteMenuMusicFile() override;
+
   // The full path of the tune's temporary file.
   QString MenuMusicPath() const;
-  // Stops the tune and deletes its temporary file (called whenever the settings are written).
-  void DeleteMenuMusicFile();
 
   PcmOutput& Output() { return *output_; }
 
