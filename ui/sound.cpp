@@ -22,6 +22,7 @@ Sound::Sound(SoundPaths paths, std::unique_ptr<PcmOutput> output)
       output_(output ? std::move(output) : std::make_unique<SystemAudioOutput>()),
       voice_(paths_.dataDir) {
   if (paths_.tempDir.isEmpty()) paths_.tempDir = QDir::tempPath();
+  if (paths_.soundFont.isEmpty()) paths_.soundFont = QString::fromLatin1(kDefaultSoundFont);
 }
 
 Sound::~Sound() {

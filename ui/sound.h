@@ -81,9 +81,9 @@ bool EffectWaits(std::string_view name);
 
 // Where the sound finds its files.
 struct SoundPaths {
-  QString dataDir;  // the program's folder: the voice library is looked up here, then above
-  QString tempDir;  // the music file's folder; empty: QDir::tempPath()
-  QString soundFont = QString::fromLatin1(kDefaultSoundFont);
+  QString dataDir;    // the program's folder: the voice library is looked up here, then above
+  QString tempDir;    // the music file's folder; empty: QDir::tempPath()
+  QString soundFont;  // the General MIDI sound font; empty: kDefaultSoundFont
 };
 
 // The menu tune's temporary file: "temp" + game id 86 + "_" + 25 + ".mid".
