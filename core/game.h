@@ -10,6 +10,7 @@
 #include "core/ports.h"
 #include "core/random.h"
 #include "core/session.h"
+#include "records/rating.h"
 
 namespace welka {
 
@@ -70,6 +71,8 @@ class Game {
   void EndGame();
   // Button8 after a scored game: rating, player file, history, statistics, back to the menu.
   void LeaveFinishedGame();
+  // The seven fields of the game-information dialog for the game on the table.
+  TCount GameInfo();
   // Leaving a game before its end: the player's line is removed, nothing is recorded.
   void AbandonGame();
 
@@ -84,6 +87,11 @@ class Game {
   void ComputerMove();
   // A card received from the network for the seat to move.
   void ReceiveCard(int slot);
+  // The player chose a new name and password during the game; a member's line now stands at
+  // `slot` of the player file.
+  void Rename(const std::string& name20, const std::string& passwordField, int slot);
+  // The hidden open-hands view: hands 1 to 3 face up or down.
+  void ToggleOpenHands();
 
  private:
   void NewGameReset();

@@ -92,23 +92,27 @@ void Game::EndGame() {
   g_.TotalScore = g_.PreviousScore + g_.GameScore;
 
   if (!session_.Tournament()) {
-    GameInfoInput in;
-    in.gameNumber = g_.GameNumber;
-    in.rating = g_.Rating;
-    in.gameScore = g_.GameScore;
-    in.previousScore = g_.PreviousScore;
-    in.gamesBefore = g_.GamesPlayed;
-    in.accountState = session_.accountGame ? 3 : 1;
-    if (session_.accountGame) {
-      const PlayerStanding account = services_.AccountStanding();
-      in.accountGamesInCycle = account.gamesPlayed % kCycle;
-      in.accountRating = account.rating;
-    }
-    services_.ShowGameInfo(FillGameInfo(in));
+    services_.ShowGameInfo(GameInfo());
   }
   view_.SetButton7(Button7Caption::ScoreGame, false);
   view_.SetButton8(true);
   AfterChange();
+}
+
+TCount Game::GameInfo() {
+  GameInfoInput in;
+  in.gameNumber = g_.GameNumber;
+  in.rating = g_.Rating;
+  in.gameScore = g_.GameScore;
+  in.previousScore = g_.PreviousScore;
+  in.gamesBefore = g_.GamesPlayed;
+  in.accountState = session_.accountGame ? 3 : 1;
+  if (session_.accountGame) {
+    const PlayerStanding account = services_.AccountStanding();
+    in.accountGamesInCycle = account.gamesPlayed % kCycle;
+    in.accountRating = account.rating;
+  }
+  return FillGameInfo(in);
 }
 
 void Game::LeaveFinishedGame() {

@@ -75,4 +75,18 @@ void Game::ReceiveCard(int slot) {
   if (g_.TrickPos == 5) CompleteTrick();
 }
 
+void Game::Rename(const std::string& name20, const std::string& passwordField, int slot) {
+  g_.PlayerName = name20;
+  g_.PasswordField = passwordField;
+  if (slot >= 1 && slot <= 6) g_.PlayerSlot = slot;
+  std::string shown = name20;
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  g_.SeatNames[kUserSeat] = shown;
+}
+
+void Game::ToggleOpenHands() {
+  g_.OpenHands = !g_.OpenHands;
+  for (int seat = 1; seat < kUserSeat; ++seat) view_.HandChanged(seat);
+}
+
 }  // namespace welka

@@ -1,0 +1,164 @@
+// TForm1 during a game: starting one, the turn loop, the action buttons, the user's cards, and
+// the popup menu's game commands.
+#include <QMouseEvent>
+
+#include "core/rules.h"
+#include "records/player_file.h"
+#include "records/player_lines.h"
+#include "records/rating.h"
+#include "ui/cards_button.h"
+#include "ui/cursors.h"
+#include "ui/dialog_frame.h"
+#include "ui/form_count.h"
+#include "ui/form_password.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/sound.h"
+#include "ui/table_screen.h"
+#include "ui/text.h"
+
+namespace welka::ui {
+namespace {
+
+// The hidden open-hands code, typed on the table during a game.
+constexpr const char* kOpenHandsCode = "24680";
+
+std::string Pad20(std::string s) {
+  s.resize(20, ' ');
+  return s;
+}
+
+}  // namespace
+
+void TForm1::MenuPlayer(int k) {
+  if (!menuMode_ || k < 1 || k > 5) return;
+  const std::string line = PlayerLine(k);
+  if (IsEmptyPlayerLine(line)) return;  // an empty club slot does nothing, silently
+  PlayEffect("WOPENFO");
+  const PlayerLineFields fields = ParsePlayerLine(line);
+  TFormPassword dialog(this, TFormPassword::Mode::Member, fields.name, fields.passwordField);
+  if (dialog.exec() != QDialog::Accepted) return;
+  StartNewGame(k, {}, {});
+}
+
+void TForm1::MenuGuest() {
+  if (!menuMode_) return;
+  PlayEffect("WOPENFO");
+  const QString offered = OfferedGuestName(QString::fromStdString(settings_.playerName), 20);
+  TFormPassword dialog(this, TFormPassword::Mode::Guest, ToCp1251(offered).value_or("Mr.X"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings_.playerName = FromCp1251(dialog.Name()).toStdString();
+  StartNewGame(6, Pad20(dialog.Name()), dialog.PasswordField());
+}
+
+void TForm1::StartNewGame(int slot, const std::string& guestName, const std::string& passwordField) {
+  menuMode_ = false;
+  HideMainMenu();
+  typed_.clear();
+  Session session;
+  session.mode = PlayMode::Local;
+  game_.SetSession(session);
+  game_.SetOptions({static_cast<GameVariant>(settings_.variant), settings_.openCardsAtEnd});
+  game_.SetPlayerSlot(slot);
+  if (slot == 6) game_.SetGuest(guestName, passwordField);
+  if (settings_.tableDesign != settings_.menuDesign) LoadBackgroundFor(true);
+  game_.Deal(false);
+}
+
+void TForm1::Timer1Tick() {
+  if (captionAnim_) {
+    ++titleTick_;
+    if (titleTick_ % 10 == 0) DrawTitle();
+  }
+  if (!game_.State().Running) return;
+  game_.Tick();
+}
+
+void TForm1::PressButton7() {
+  if (!game_.State().Running) return;
+  game_.PressButton7();
+}
+
+void TForm1::PressButton8() {
+  if (game_.State().GameScored) game_.LeaveFinishedGame();
+}
+
+void TForm1::ClickUserCard(QPoint point, Qt::MouseButton button) {
+  const GameState& g = game_.State();
+  if (button == Qt::RightButton) {
+    if (!g.Running) return;
+    const Card card = table_->CardAt(kUserSeat, point);
+    if (!card.IsEmpty()) sound_->SayCard(card, false);
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  if (!g.Running || g.State != PlayState::Tricks || g.Turn != kUserSeat) return;
+  const int slot = table_->UserSlotAt(point);
+  if (slot == 0) return;
+  game_.ClickOwnCard(slot);
+  UpdateHandCursor(point);
+}
+
+void TForm1::UpdateHandCursor(QPoint point) {
+  const GameState& g = game_.State();
+  bool legal = false;
+  if (g.Running && g.State == PlayState::Tricks && g.Turn == kUserSeat) {
+    const int slot = table_->UserSlotAt(point);
+    legal = slot > 0 && IsLegal(g, kUserSeat, slot);
+  }
+  cursors_->Set(table_->Hand(kUserSeat), legal ? CursorShape::Hand : CursorShape::Arrow);
+}
+
+void TForm1::TypedOnTable(const QString& text) {
+  typed_ = (typed_ + text).right(5);
+  if (typed_ != QLatin1String(kOpenHandsCode)) return;
+  typed_.clear();
+  game_.ToggleOpenHands();
+  table_->SetOpenHands(game_.State().OpenHands);
+  for (int seat = 1; seat < kUserSeat; ++seat) table_->DrawHand(seat, false);
+}
+
+void TForm1::QuitToMenu() {
+  PlayEffect("WOPENFO");
+  if (captionAnim_ || menuMode_ || !game_.State().Running) return;
+  if (!Ask(TrQ(Word::AskExitToMenu) + QLatin1Char('\n') + TrQ(Word::AllDataLost))) return;
+  game_.AbandonGame();
+}
+
+void TForm1::ShowGeneralScore() {
+  PlayEffect("WOPENFO");
+  TFormCount dialog(this, game_.GameInfo(), FromCp1251(game_.State().PlayerName));
+  dialog.exec();
+}
+
+void TForm1::RenameDuringGame() {
+  const GameState& g = game_.State();
+  if (!g.Running) return;
+  TFormPassword dialog(this, TFormPassword::Mode::Guest, g.PlayerName);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::string name = Pad20(dialog.Name());
+  int slot = g.PlayerSlot;
+  if (slot >= 1 && slot <= 5) {
+    if (auto lines = ReadPlayerFile()) {
+      std::string line = (*lines)[slot - 1];
+      line.resize(kPlayerLineWidth, ' ');
+      line.replace(0, 20, name);
+      line.replace(44, 15, dialog.PasswordField());
+      RemovePlayerLine(*lines, slot);
+      InsertPlayerLine(*lines, line);
+      for (int k = 1; k <= 5; ++k)
+        if ((*lines)[k - 1] == line) slot = k;
+      WritePlayerFile(*lines);
+    }
+  }
+  game_.Rename(name, dialog.PasswordField(), slot);
+  table_->DrawNamePlates();
+  ShowInfoBox(this, TrQ(Word::ChangeName),
+              TrQ(Word::NameChanged) + QLatin1Char('\n') + TrQ(Word::NewNameLabel) +
+                  FromCp1251(dialog.Name()));
+}
+
+void TForm1::FlyCard(int, int, const Card&) {}
+void TForm1::FlyTrick(int) {}
+
+}  // namespace welka::ui
