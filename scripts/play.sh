@@ -9,6 +9,9 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo
 echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): the window cannot open here."
-echo "Playing a game without a window instead: one deal, dealt and shown as JSON."
+echo "Playing a game without a window instead: a deal as the computer players play it, then"
+echo "a whole game of four computer players (welka-tool; see README.md)."
 echo
-exec build/bin/welka-tool deal --variant 2
+build/bin/welka-tool deal --variant 2 --seed "$RANDOM" | build/bin/welka-tool playout
+echo
+exec build/bin/welka-tool selfplay --variant 2 --games 1 --seed "$RANDOM"
