@@ -29,7 +29,8 @@ TFormPassword::TFormPassword(QWidget* parent, Mode mode, const std::string& name
   auto label = [&](Word w, int y) {
     auto* l = new QLabel(TrQ(w), this);
     l->setFont(labelFont);
-    l->setStyleSheet(QStringLiteral("color: rgb(100, 0, 100); background: transparent;"));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                         .arg(PackColours() ? LabelColour().name() : QStringLiteral("rgb(100, 0, 100)")));
     l->setGeometry(40, y, 340, 22);
   };
   auto edit = [&](int y, int maxLength, bool secret) {
@@ -55,7 +56,9 @@ TFormPassword::TFormPassword(QWidget* parent, Mode mode, const std::string& name
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("Message"));
   message_->setFont(labelFont);
-  message_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+  message_->setStyleSheet(PackColours()
+                              ? QStringLiteral("color: rgb(255, 130, 130); background: transparent;")
+                              : QStringLiteral("color: red; background: transparent;"));
   message_->setAlignment(Qt::AlignCenter);
   message_->setGeometry(20, 238, 380, 22);
 
