@@ -1,4 +1,5 @@
-// Stills: the scroll, the header strips, medal and places, the account picture and the lamps.
+// Stills: the scroll, the header strips, medal and places and the lamps of the account state.
+// (The account picture "Account48" itself is the main menu's, tools/menu-art.)
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -236,42 +237,6 @@ QImage Place(int place) {
   return image;
 }
 
-// The account picture: a player's bust in a blue rounded frame.
-QImage Account() {
-  QImage image = Transparent(48, 48);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, 48);
-  g.setColorAt(0, QColor(90, 150, 230));
-  g.setColorAt(1, QColor(20, 50, 130));
-  p.setPen(QPen(QColor(10, 25, 70), 1.2));
-  p.setBrush(g);
-  p.drawRoundedRect(QRectF(1, 1, 46, 46), 9, 9);
-  p.save();
-  QPainterPath clip;
-  clip.addRoundedRect(QRectF(1, 1, 46, 46), 9, 9);
-  p.setClipPath(clip);
-  QRadialGradient skin(QPointF(21, 15), 14);
-  skin.setColorAt(0, QColor(255, 255, 255));
-  skin.setColorAt(1, QColor(200, 214, 236));
-  p.setPen(Qt::NoPen);
-  p.setBrush(skin);
-  p.drawEllipse(QPointF(24, 18), 9, 10);
-  QPainterPath body;
-  body.moveTo(6, 48);
-  body.cubicTo(6, 34, 14, 30, 24, 30);
-  body.cubicTo(34, 30, 42, 34, 42, 48);
-  body.closeSubpath();
-  p.drawPath(body);
-  p.restore();
-  QLinearGradient sheen(0, 1, 0, 20);
-  sheen.setColorAt(0, QColor(255, 255, 255, 90));
-  sheen.setColorAt(1, QColor(255, 255, 255, 0));
-  p.setBrush(sheen);
-  p.drawRoundedRect(QRectF(3, 3, 42, 18), 7, 7);
-  return image;
-}
-
 // A round signal lamp with a glass highlight.
 QImage Lamp(QColor colour) {
   QImage image = Transparent(24, 24);
@@ -304,7 +269,6 @@ std::vector<Still> StillPictures() {
       {"GCap550", [] { return CaptionStrip(550); }},
       {"GCap610", [] { return CaptionStrip(610); }},
       {"GMedal", Medal},
-      {"Account48", Account},
       {"LampR24", [] { return Lamp(QColor(230, 30, 30)); }},
       {"LampY24", [] { return Lamp(QColor(250, 200, 0)); }},
       {"LampG24", [] { return Lamp(QColor(30, 200, 50)); }},
