@@ -40,15 +40,17 @@ DialogFrame::DialogFrame(QWidget* parent, const QString& objectName, QSize size)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   timer48_.setObjectName(QStringLiteral("Timer48"));
   connect(&timer48_, &QTimer::timeout, this, &DialogFrame::StepIcon);
+}
+
+void DialogFrame::UseHouseDesign() {
   const DialogContext& house = House();
-  if (house.settings != nullptr && RequestedDesign(*house.settings) == AuxDesign::Pack) {
-    DialogLook look = ResolveLook(house, kPlainArt, QString(), size);
-    if (look.Pack()) {
-      housePack_ = true;
-      look_ = std::move(look);
-      packCanvas_ = look_.packBackground;
-    }
-  }
+  if (house.settings == nullptr || RequestedDesign(*house.settings) != AuxDesign::Pack) return;
+  DialogLook look = ResolveLook(house, kPlainArt, QString(), size());
+  if (!look.Pack()) return;
+  housePack_ = true;
+  look_ = std::move(look);
+  packCanvas_ = look_.packBackground;
+  update();
 }
 
 void DialogFrame::SetHouseContext(const DialogContext& ctx) { House() = ctx; }
@@ -310,6 +312,7 @@ class MessageBox : public DialogFrame {
  public:
   MessageBox(QWidget* parent, const QString& caption, const QString& text, bool question)
       : DialogFrame(parent, QStringLiteral("MessageBox"), QSize(440, 230)) {
+    UseHouseDesign();
     setWindowTitle(caption);
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Text"));

@@ -2,9 +2,9 @@
 //
 // Two kinds of frames:
 //  - house frames (questions, errors, the welcome dialog, notices): a parchment scroll with a red
-//    ribbon heading, or, with the auxiliary windows in the pack design, the pack's purple with a
-//    gold frame and a gold heading. TForm1 tells every house frame the design once, and again
-//    when the options change it:
+//    ribbon heading, or, for the frames that call UseHouseDesign() with the auxiliary windows in
+//    the pack design, the pack's purple with a gold frame and a gold heading. TForm1 tells the
+//    house frames the design once, and again when the options change it:
 //        DialogFrame::SetHouseContext(DialogContext{&settings_, places, sound, salute});
 //  - design frames (game information, end of cycle, history, top ten): the dialog resolves its
 //    look for the showing (ui/dialog_design.h) and hands it over with SetLook. Designs 1 to 3
@@ -85,6 +85,11 @@ class DialogFrame : public QDialog {
   // The design of house frames.
   static void SetHouseContext(const DialogContext& ctx);
   static const DialogContext& HouseContext();
+  // Makes this house frame follow the house design: the pack's purple when the house context
+  // asks for the pack design (and the pack is there), else the scroll. Call it in the
+  // constructor before creating the children, whose colours follow PackColours(). Frames that
+  // do not call it keep the scroll.
+  void UseHouseDesign();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

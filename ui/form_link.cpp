@@ -75,6 +75,7 @@ void TFormLink::OpenLink(const QString& text) { Opener()(text); }
 TFormLink::TFormLink(QWidget* parent, const QStringList& given)
     : DialogFrame(parent, QStringLiteral("TFormLink"), NoticeSize(given)) {
   setWindowTitle(TrQ(Word::Attention));
+  UseHouseDesign();
   const QFont font = NoticeFont(HouseSlots());
   int y = kTop;
   for (int i = 0; i < 3; ++i) {

@@ -22,6 +22,7 @@ TFormPassword::TFormPassword(QWidget* parent, Mode mode, const std::string& name
       mode_(mode),
       storedField_(passwordField) {
   setWindowTitle(TrQ(Word::Welcome));
+  UseHouseDesign();
   SetHeading(TrQ(Word::Welcome));
   FontSlots fontSlots;
   const QFont labelFont = SlotFont(fontSlots, FontKey::Serif, 18, true);
