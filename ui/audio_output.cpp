@@ -168,7 +168,7 @@ struct SystemAudioOutput::Impl {
   bool stallReported = false;
 
   bool Start() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(kMixerRate), std::uint8_t(kChannels)};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(kMixerRate), std::uint8_t(kChannels)};
     const std::uint32_t bytesPerSecond = std::uint32_t(kMixerRate * kChannels * 2);
     pa_buffer_attr buffer;
     buffer.maxlength = std::uint32_t(-1);
@@ -178,7 +178,7 @@ struct SystemAudioOutput::Impl {
     buffer.fragsize = std::uint32_t(-1);
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Welka", PA_STREAM_PLAYBACK, nullptr, "Game sounds",
-                                      &spec, nullptr, &buffer, &error);
+                                      &format, nullptr, &buffer, &error);
     if (!stream) {
       qCInfo(lcSound) << "no sound server (" << pa_strerror(error)
                       << "): effects, voice and music are skipped";

@@ -20,6 +20,7 @@
 #include "ui/cards_button.h"
 #include "ui/cursors.h"
 #include "ui/dialog_frame.h"
+#include "ui/form_about.h"
 #include "ui/form_count.h"
 #include "ui/form_link.h"
 #include "ui/packs.h"
@@ -140,6 +141,7 @@ TForm1::TForm1(StartOptions options)
   };
   table_->SetHost(std::move(host));
   game_.SetComputerPlayer(&computer_);
+  if (options_.seed) game_.SetSeed(*options_.seed);
 
   if (!sound_) {
     SoundPaths paths;
@@ -557,25 +559,28 @@ void TForm1::ShowNotice(const QStringList& lines) {
   notice.exec();
 }
 
+QString TForm1::HelpPage(int language) const {
+  // Pages by language index; a language without a page of its own reads the English one.
+  static const char* const kPage[kLanguageCount] = {"en", "ru", "de", "fr", "es",
+                                                   "zh", "it", "cs", "ja", "ko"};
+  const int i = language >= 0 && language < kLanguageCount ? language : 0;
+  return QDir(ExeDirOf(options_)).absoluteFilePath(QStringLiteral("help/rules-%1.html").arg(QLatin1String(kPage[i])));
+}
+
 void TForm1::ShowHelp() {
   PlayEffect("WOPENFO");
-  const QString code = QString::fromUtf8(LanguageCode(settings_.language).data());
-  const QString page = QDir(ExeDirOf(options_)).absoluteFilePath(
-      QStringLiteral("help/rules-%1.html").arg(code.toLower()));
+  QString page = HelpPage(settings_.language);
   if (!QFileInfo::exists(page)) {
     ShowInfoBox(this, TrQ(Word::Help), TrQ(Word::HelpNotTranslated));
-    const QString english =
-        QDir(ExeDirOf(options_)).absoluteFilePath(QStringLiteral("help/rules-eng.html"));
-    if (QFileInfo::exists(english)) QDesktopServices::openUrl(QUrl::fromLocalFile(english));
-    return;
+    page = HelpPage(kEnglish);
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
 void TForm1::ShowAbout() {
   PlayEffect("WOPENFO");
-  ShowInfoBox(this, TrQ(Word::About),
-              TrQ(Word::GameName) + QStringLiteral("  V 5.7f\n\n") + TrQ(Word::AboutText));
+  TFormAbout about(this);
+  about.exec();
 }
 
 // --- GameServices -----------------------------------------------------------------------------

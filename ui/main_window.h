@@ -40,6 +40,8 @@ struct StartOptions {
   std::optional<std::filesystem::path> dataDir;
   // The sound; default: the system's audio.
   std::shared_ptr<SoundOutput> sound;
+  // Reproducible deals (tests, screenshots): seeded once instead of from the clock at every deal.
+  std::optional<std::uint64_t> seed;
 };
 
 class TForm1 : public QMainWindow, private GameServices {
@@ -75,6 +77,8 @@ class TForm1 : public QMainWindow, private GameServices {
   void ShowGeneralScore(); // popup GenCount
   void RenameDuringGame(); // popup ChangeName
   void ShowHelp();
+  // The rules page of a language (which may not exist).
+  QString HelpPage(int language) const;
   void ShowAbout();
   void ApplyWindowSize();
   void ApplyLanguage();

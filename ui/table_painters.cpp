@@ -218,17 +218,17 @@ void ScoreBoard::WriteValue(Field f, const QString& text, const QColor& colour,
 }
 
 void ScoreBoard::Draw(BoardValue v1, BoardValue v2, BoardValue v3, bool matchOver) {
-  struct Spec {
+  struct FieldText {
     Field field;
     BoardValue value;
     QColor colour;
     double height;
   };
   const QColor first = matchOver ? QColor(255, 0, 0) : QColor(255, 0, 255);
-  const Spec specs[] = {{Value1, v1, first, 30},
-                        {Value2, v2, QColor(0, 0, 255), 20},
-                        {Value3, v3, QColor(0, 0, 128), 14}};
-  for (const Spec& s : specs) {
+  const FieldText fields[] = {{Value1, v1, first, 30},
+                               {Value2, v2, QColor(0, 0, 255), 20},
+                               {Value3, v3, QColor(0, 0, 128), 14}};
+  for (const FieldText& s : fields) {
     if (s.value.kind == BoardValue::Unchanged) continue;
     if (s.value.kind == BoardValue::Blank) {
       Restore(s.field);

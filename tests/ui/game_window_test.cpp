@@ -1,6 +1,8 @@
 // The whole game in its window: title, menu, a guest's game played to its end with the mouse,
 // the game information, the way back to the menu, and what the files then hold.
+#include <QDesktopServices>
 #include <QFile>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -19,6 +21,15 @@ using namespace welka;
 using namespace welka::test;
 
 namespace {
+
+// Catches the pages the game asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QUrl last;
+ public slots:
+  void Open(const QUrl& url) { last = url; }
+};
 
 // Where to click on the user's hand to hit slot `slot`.
 QPoint SlotPoint(ui::TForm1& w, int slot) {
@@ -288,6 +299,44 @@ class GameWindowTest : public QObject {
     QVERIFY(w.close());
     QVERIFY(!asked);
     QVERIFY(QFile::exists(f.dir.filePath("Welka.ini")));
+  }
+
+  void HelpOpensTheRulesPageOfTheLanguage() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    int excuses = 0;
+    answers.answers[QStringLiteral("MessageBox")] = [&](QDialog* d) {
+      ++excuses;
+      DialogAnswerer::Click(d, "Ok");
+    };
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.MutableSettings().language = 1;  // Russian has its own page
+    w.ShowHelp();
+    QCOMPARE(excuses, 0);
+    QVERIFY(catcher.last.toLocalFile().endsWith("help/rules-ru.html"));
+    QVERIFY(QFile::exists(catcher.last.toLocalFile()));
+    w.MutableSettings().language = 7;  // Czech has none: the excuse, then the English page
+    w.ShowHelp();
+    QCOMPARE(excuses, 1);
+    QVERIFY(catcher.last.toLocalFile().endsWith("help/rules-en.html"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  }
+
+  void AboutNamesTheVersionAndTheLicences() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    QString licences;
+    answers.answers[QStringLiteral("TFormAbout")] = [&](QDialog* d) {
+      licences = d->findChild<QTextBrowser*>(QStringLiteral("Licences"))->toPlainText();
+      DialogAnswerer::Click(d, "Ok");
+    };
+    f.Start();
+    f.window->ShowAbout();
+    QVERIFY(licences.contains("GPL"));
+    QVERIFY(licences.contains("kdegames-card-data-kf5"));
   }
 };
 

@@ -86,6 +86,7 @@ struct WindowFixture {
   QTemporaryDir dir;
   std::shared_ptr<SilentSound> sound = std::make_shared<SilentSound>();
   std::unique_ptr<ui::TForm1> window;
+  std::uint64_t seed = 20261212;  // the same deals in every run, so screenshots stay the same
 
   // Copies the installed player files into a fresh data directory and starts the window.
   void Start(std::function<void(const QString& dataDir)> prepare = {}) {
@@ -97,6 +98,7 @@ struct WindowFixture {
     o.exeDir = bin;
     o.dataDir = std::filesystem::path(dir.path().toStdString());
     o.sound = sound;
+    o.seed = seed;
     window = std::make_unique<ui::TForm1>(o);
     window->show();
     QTest::qWaitForWindowExposed(window.get());
