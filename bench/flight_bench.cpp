@@ -46,15 +46,16 @@ struct Table {
     QImage bg(client.size(), QImage::Format_RGB32);
     for (int y = 0; y < bg.height(); ++y) {
       auto* line = reinterpret_cast<QRgb*>(bg.scanLine(y));
-      for (int x = 0; x < bg.width(); ++x) line[x] = qRgb(20 + (x * 7 + y * 3) % 40, 100 + (x ^ y) % 30, 30);
+      for (int x = 0; x < bg.width(); ++x)
+        line[x] = qRgb(20 + (x * 7 + y * 3) % 40, 100 + (x ^ y) % 30, 30);
     }
     QPalette pal = client.palette();
     pal.setBrush(QPalette::Window, QBrush(bg));
     client.setPalette(pal);
     client.setAutoFillBackground(true);
-    const QRect areas[] = {{10, 178, 190, 96}, {285, 8, 190, 96}, {560, 178, 190, 96},
+    const QRect areas[] = {{10, 178, 190, 96},  {285, 8, 190, 96},    {560, 178, 190, 96},
                            {180, 400, 400, 96}, {264, 150, 232, 200}, {28, 80, 155, 95},
-                           {28, 301, 155, 95}, {590, 10, 120, 150}};
+                           {28, 301, 155, 95},  {590, 10, 120, 150}};
     for (const QRect& a : areas) {
       auto* box = new PictureBox(&client, QStringLiteral("box"));
       box->setGeometry(a.x() * f, a.y() * f, a.width() * f, a.height() * f);
@@ -109,7 +110,8 @@ void BM_FlightFrame(benchmark::State& state) {
     at += QPoint(3, 2);
     if (at.x() > table.client.width() - 300) at = QPoint(100, 100);
     overlay.SetSprites({{&card, card.rect(), at}});
-    overlay.repaint(QRegion(old.adjusted(-2, -2, 2, 2)) + QRect(at, card.size()).adjusted(-2, -2, 2, 2));
+    overlay.repaint(QRegion(old.adjusted(-2, -2, 2, 2)) +
+                    QRect(at, card.size()).adjusted(-2, -2, 2, 2));
   }
   overlay.End();
 }
@@ -141,8 +143,12 @@ void BM_TrickFlight(benchmark::State& state) {
   state.counters["setup_ms"] = static_cast<double>(setupUs) / n / 1000.0;
 }
 BENCHMARK(BM_TrickFlight)
-    ->Args({1, 5})->Args({5, 5})->Args({1, 1})->Args({5, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Args({1, 5})
+    ->Args({5, 5})
+    ->Args({1, 1})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The salute's repaint: a 100 x 100 square at the pointer, once a frame.
 void BM_SaluteFrame(benchmark::State& state) {

@@ -57,12 +57,18 @@ std::vector<QPoint> FlightPath(QPoint from, QPoint to) {
 
 int WaitAfterStepUs(int speed, int step) {
   switch (NormalSpeed(speed)) {
-    case 1: return 2000;
-    case 2: return 1000;
-    case 3: return step % 2 == 0 ? 1000 : 0;
-    case 4: return step % 3 == 0 ? 1000 : 0;
-    case 5: return step % 4 == 0 ? 1000 : 0;
-    default: return 0;
+    case 1:
+      return 2000;
+    case 2:
+      return 1000;
+    case 3:
+      return step % 2 == 0 ? 1000 : 0;
+    case 4:
+      return step % 3 == 0 ? 1000 : 0;
+    case 5:
+      return step % 4 == 0 ? 1000 : 0;
+    default:
+      return 0;
   }
 }
 
@@ -98,10 +104,14 @@ std::vector<int> FrameSteps(const FlightSchedule& schedule, qint64 framePeriodUs
 
 QPoint TrickTargetFor(int winner, QSize client, QSize card, const std::array<QRect, 5>& hands) {
   switch (winner) {
-    case 1: return {-card.width(), hands[1].top()};
-    case 2: return {hands[2].left() + hands[2].width() / 2 - card.width() / 2, -card.height()};
-    case 3: return {client.width() + card.width(), hands[3].top()};
-    default: return {hands[4].left() + hands[4].width() / 2 - card.width() / 2, client.height()};
+    case 1:
+      return {-card.width(), hands[1].top()};
+    case 2:
+      return {hands[2].left() + hands[2].width() / 2 - card.width() / 2, -card.height()};
+    case 3:
+      return {client.width() + card.width(), hands[3].top()};
+    default:
+      return {hands[4].left() + hands[4].width() / 2 - card.width() / 2, client.height()};
   }
 }
 

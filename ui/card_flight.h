@@ -96,9 +96,9 @@ struct FlyingCard {
 
 // Reported after each frame is on the screen.
 struct FlightFrame {
-  int frame = 0;       // 0-based
-  int step = 0;        // index into the longest card's path
-  qint64 atUs = 0;     // time since the flight started
+  int frame = 0;             // 0-based
+  int step = 0;              // index into the longest card's path
+  qint64 atUs = 0;           // time since the flight started
   std::vector<QRect> cards;  // where the cards are drawn now (client coordinates)
 };
 

@@ -12,10 +12,10 @@ QRegion CardShape(QPoint at, QSize card, int sizeClass, int radius) {
     QRegion shape(r);
     const int w = card.width();
     const int h = card.height();
-    for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(w - 2, 0),
-                            QPoint(w - 1, 0), QPoint(w - 1, 1), QPoint(0, h - 1),
-                            QPoint(1, h - 1), QPoint(0, h - 2), QPoint(w - 2, h - 1),
-                            QPoint(w - 1, h - 1), QPoint(w - 1, h - 2)})
+    for (const QPoint& p :
+         {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(w - 2, 0), QPoint(w - 1, 0),
+          QPoint(w - 1, 1), QPoint(0, h - 1), QPoint(1, h - 1), QPoint(0, h - 2),
+          QPoint(w - 2, h - 1), QPoint(w - 1, h - 1), QPoint(w - 1, h - 2)})
       shape -= QRegion(QRect(at + p, QSize(1, 1)));
     return shape;
   }

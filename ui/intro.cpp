@@ -28,7 +28,8 @@ constexpr int kPathWidth = kPathRight - kPathLeft;
 constexpr int kPathHeight = kPathBottom - kPathTop;
 constexpr int kPerimeter = 2 * (kPathWidth + kPathHeight);
 // Distance along the path (clockwise from the top-left corner) where each picture starts.
-constexpr int kPictureStart[4] = {0, kPathWidth, 2 * kPathWidth + kPathHeight, kPathWidth + kPathHeight};
+constexpr int kPictureStart[4] = {0, kPathWidth, 2 * kPathWidth + kPathHeight,
+                                  kPathWidth + kPathHeight};
 
 // The panels and the text lines, design units.
 const QRect kOuterPanel(QPoint(130, 50), QPoint(629, 449));
@@ -160,14 +161,17 @@ void TitleAnimation::BuildFixedPart(QSize client) {
   CentredLine(p, font, texts_.credit, Qt::blue, 265, kLogos[0].x() + kTitleLogoSide + 4, between);
   CentredLine(p, font, texts_.version, QColor(0, 100, 100), 315, kTextLeft, kTextWidth);
   if (!logo_.isNull())
-    for (const QPoint& at : kLogos) p.drawImage(QRectF(at, QSizeF(kTitleLogoSide, kTitleLogoSide)), logo_);
+    for (const QPoint& at : kLogos)
+      p.drawImage(QRectF(at, QSizeF(kTitleLogoSide, kTitleLogoSide)), logo_);
 }
 
 const QImage& TitleAnimation::PlayIntro(int tick, QSize client) {
   if (client.isEmpty()) client = QSize(kDesignWidth, kDesignHeight);
   if (fixed_.size() != client) BuildFixedPart(client);
-  if (frame_.size() != fixed_.size() || frame_.format() != fixed_.format()) frame_ = fixed_.copy();
-  else std::memcpy(frame_.bits(), fixed_.constBits(), static_cast<std::size_t>(fixed_.sizeInBytes()));
+  if (frame_.size() != fixed_.size() || frame_.format() != fixed_.format())
+    frame_ = fixed_.copy();
+  else
+    std::memcpy(frame_.bits(), fixed_.constBits(), static_cast<std::size_t>(fixed_.sizeInBytes()));
 
   QPainter p(&frame_);
   p.scale(client.width() / double(kDesignWidth), client.height() / double(kDesignHeight));

@@ -27,11 +27,11 @@ namespace welka::ui {
 // --- The letters and pictures (pure) -------------------------------------------------------
 
 inline constexpr int kTitleMaxLetters = 10;
-inline constexpr int kTitleLetterTop = 175;    // design y of the letters' cells
-inline constexpr int kTitleLetterCell = 44;    // bold "Arial", cell height in design pixels
+inline constexpr int kTitleLetterTop = 175;  // design y of the letters' cells
+inline constexpr int kTitleLetterCell = 44;  // bold "Arial", cell height in design pixels
 inline constexpr int kTitlePitch = 26;
-inline constexpr int kTitleColourTicks = 10;   // the colours move on every 10 ticks
-inline constexpr int kTitlePictureSide = 64;   // the circling pictures, design size
+inline constexpr int kTitleColourTicks = 10;  // the colours move on every 10 ticks
+inline constexpr int kTitlePictureSide = 64;  // the circling pictures, design size
 inline constexpr int kTitleLogoSide = 48;
 
 // The name as the title spells it: in capitals, at most 10 letters.
@@ -84,7 +84,7 @@ class TitleAnimation {
   std::vector<int> letterXs_;
   QImage logo_;
   std::array<QImage, 4> pictures_;
-  QImage fixed_;   // black picture, panels, texts and logos at the client size
+  QImage fixed_;  // black picture, panels, texts and logos at the client size
   QImage frame_;
 };
 

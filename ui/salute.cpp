@@ -46,7 +46,8 @@ bool PlaySalute(QWidget* client, const CardPacks& packs, QPoint centre,
 QPoint SaluteCentre(const QWidget* client, const QWidget* clicked) {
   const QPoint pointer = QCursor::pos();
   if (clicked == nullptr) return client->mapFromGlobal(pointer);
-  if (clicked->rect().contains(clicked->mapFromGlobal(pointer))) return client->mapFromGlobal(pointer);
+  if (clicked->rect().contains(clicked->mapFromGlobal(pointer)))
+    return client->mapFromGlobal(pointer);
   return client->mapFromGlobal(clicked->mapToGlobal(clicked->rect().center()));
 }
 

@@ -65,7 +65,8 @@ FrameTiming FrameLoop::Run(qint64 lastUs, qint64 endUs,
     if (draw(final ? lastUs : now)) {
       const Clock::time_point after = Clock::now();
       const qint64 at = since(after);
-      const qint64 paint = std::chrono::duration_cast<std::chrono::microseconds>(after - before).count();
+      const qint64 paint =
+          std::chrono::duration_cast<std::chrono::microseconds>(after - before).count();
       if (timing.frames == 0) timing.firstFrameUs = at;
       if (lastFrameAt >= 0) {
         timing.longestGapUs = std::max(timing.longestGapUs, at - lastFrameAt);

@@ -56,13 +56,13 @@ int FramePeriodUs(const QWidget* widget);
 
 // What a frame loop measured.
 struct FrameTiming {
-  int frames = 0;               // frames drawn
-  qint64 firstFrameUs = 0;      // when the first frame was on the screen (from the start)
-  qint64 longestGapUs = 0;      // the longest time between two frames
-  int gapsOver20ms = 0;         // frames that came more than 20 ms after the one before
-  qint64 longestPaintUs = 0;    // the longest paint-and-flush of one frame
+  int frames = 0;             // frames drawn
+  qint64 firstFrameUs = 0;    // when the first frame was on the screen (from the start)
+  qint64 longestGapUs = 0;    // the longest time between two frames
+  int gapsOver20ms = 0;       // frames that came more than 20 ms after the one before
+  qint64 longestPaintUs = 0;  // the longest paint-and-flush of one frame
   qint64 totalPaintUs = 0;
-  qint64 durationUs = 0;        // from the start until the loop returned
+  qint64 durationUs = 0;  // from the start until the loop returned
 };
 
 class FrameLoop {

@@ -2,13 +2,14 @@
 // where their schedule says, blocking without delivering input or timer ticks, the overlay that
 // keeps the table as it was, a trick leaving the window; the salute; the dialog icon; the card
 // highlight; and the title animation's frames.
+#include "ui/card_flight.h"
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/card_flight.h"
 #include "ui/dialog_icon.h"
 #include "ui/highlight.h"
 #include "ui/intro.h"
@@ -53,7 +54,9 @@ struct TableLikeHost {
   QImage Shot() { return client.grab().toImage(); }
 };
 
-QWidget* Overlay(QWidget& client) { return client.findChild<QWidget*>(QStringLiteral("FlightOverlay")); }
+QWidget* Overlay(QWidget& client) {
+  return client.findChild<QWidget*>(QStringLiteral("FlightOverlay"));
+}
 
 QString Where(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
@@ -79,7 +82,8 @@ class CardFlightTest : public QObject {
       const QRect r = f.cards.at(0);
       if (r.topLeft() != path[std::size_t(f.step)]) faults << "at " + Where(r.topLeft());
       const QImage shot = host.Shot();
-      if (shot.pixelColor(r.center()) != QColor(Qt::red)) faults << "no card at " + Where(r.center());
+      if (shot.pixelColor(r.center()) != QColor(Qt::red))
+        faults << "no card at " + Where(r.center());
       if (!flights.InFlight()) faults << "flag not set";
       const QRect start(from, card.size());
       if (!r.intersects(start) && shot.pixelColor(start.center()) != kHandColour)
@@ -121,8 +125,8 @@ class CardFlightTest : public QObject {
         QCoreApplication::postEvent(
             host.hand, new QMouseEvent(QEvent::MouseButtonRelease, at, host.hand->mapToGlobal(at),
                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        QCoreApplication::postEvent(host.hand,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+        QCoreApplication::postEvent(
+            host.hand, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
       }
       seenDuring += ticks + clicks + keys;
     };
@@ -151,7 +155,8 @@ class CardFlightTest : public QObject {
     const QPoint inHand = host.hand->geometry().topLeft() + QPoint(390, 90);
     QColor during;
     flights.onFrame = [&](const FlightFrame& f) {
-      if (f.frame == 0) host.hand->SetPicture(QPixmap::fromImage(Solid(host.hand->size(), Qt::blue)));
+      if (f.frame == 0)
+        host.hand->SetPicture(QPixmap::fromImage(Solid(host.hand->size(), Qt::blue)));
       during = host.Shot().pixelColor(inHand);
     };
     flights.FlyCard(Solid(QSize(71, 96), Qt::red), QPoint(200, 400), QPoint(341, 250), 4);
@@ -202,7 +207,8 @@ class CardFlightTest : public QObject {
       for (int i = 0; i < 4; ++i) {
         const std::vector<QPoint> path = FlightPath(places[i], target);
         const QPoint expected = path[std::min<std::size_t>(std::size_t(f.step), path.size() - 1)];
-        if (f.cards[std::size_t(i)].topLeft() != expected) faults << QString::number(i) + Where(expected);
+        if (f.cards[std::size_t(i)].topLeft() != expected)
+          faults << QString::number(i) + Where(expected);
       }
       last = f.cards;
     };
@@ -222,15 +228,16 @@ class CardFlightTest : public QObject {
     const QRect square(QPoint(330, 200), QSize(100, 100));
     QElapsedTimer clock;
     clock.start();
-    const bool played = PlaySalute(&host.client, packs, square.center() + QPoint(1, 1), [&](int frame) {
-      frames.push_back(frame);
-      if (frame >= 5 && frame <= 20 && !sparks) {
-        const QImage shot = host.Shot().copy(square);
-        for (int y = 0; y < shot.height() && !sparks; ++y)
-          for (int x = 0; x < shot.width() && !sparks; ++x)
-            sparks = shot.pixelColor(x, y) != kTable && shot.pixelColor(x, y) != kHandColour;
-      }
-    });
+    const bool played =
+        PlaySalute(&host.client, packs, square.center() + QPoint(1, 1), [&](int frame) {
+          frames.push_back(frame);
+          if (frame >= 5 && frame <= 20 && !sparks) {
+            const QImage shot = host.Shot().copy(square);
+            for (int y = 0; y < shot.height() && !sparks; ++y)
+              for (int x = 0; x < shot.width() && !sparks; ++x)
+                sparks = shot.pixelColor(x, y) != kTable && shot.pixelColor(x, y) != kHandColour;
+          }
+        });
     QVERIFY(played);
     QVERIFY(sparks);
     QVERIFY(clock.elapsed() >= kSaluteFrames * kSaluteFrameMs);
@@ -288,7 +295,8 @@ class CardFlightTest : public QObject {
     icon.Stop();
   }
 
-  // --- The card highlight --------------------------------------------------------------------------
+  // --- The card highlight
+  // --------------------------------------------------------------------------
   void highlightInvertsTheVisiblePartAndBack_data() {
     QTest::addColumn<int>("sizeClass");
     QTest::addColumn<QSize>("card");
@@ -329,9 +337,9 @@ class CardFlightTest : public QObject {
     const QImage first = title.PlayIntro(0, small).copy();
     QCOMPARE(first.size(), small);
     QCOMPARE(first.pixelColor(5, 5), QColor(Qt::black));
-    QCOMPARE(first.pixelColor(140, 250), QColor(192, 192, 192));   // the outer panel
-    QCOMPARE(first.pixelColor(130, 250), QColor(Qt::white));       // its raised edge
-    QCOMPARE(first.pixelColor(135, 250), QColor(Qt::black));       // its sunken edge
+    QCOMPARE(first.pixelColor(140, 250), QColor(192, 192, 192));  // the outer panel
+    QCOMPARE(first.pixelColor(130, 250), QColor(Qt::white));      // its raised edge
+    QCOMPARE(first.pixelColor(135, 250), QColor(Qt::black));      // its sunken edge
     // The first letter, "W", in purple at the start and in lime ten ticks later.
     const int x0 = TitleLetterXs(QStringLiteral("WELKA")).front();
     const QRect cell(x0, kTitleLetterTop, kTitlePitch, kTitleLetterCell);
@@ -360,7 +368,8 @@ class CardFlightTest : public QObject {
     QCOMPARE(large.size(), QSize(1520, 1000));
     QCOMPARE(large.pixelColor(280, 500), QColor(192, 192, 192));
     const QByteArray where = qgetenv("WELKA_SCREENSHOTS");
-    if (!where.isEmpty()) title.PlayIntro(137, small).save(QString::fromLocal8Bit(where) + "/title-animation.png");
+    if (!where.isEmpty())
+      title.PlayIntro(137, small).save(QString::fromLocal8Bit(where) + "/title-animation.png");
   }
 };
 

@@ -9,8 +9,8 @@
 
 #include "core/rules.h"
 #include "tools/gif/gif_writer.h"
-#include "ui/cards_button.h"
 #include "ui/card_flight.h"
+#include "ui/cards_button.h"
 #include "ui/hand_layout.h"
 #include "ui/packs.h"
 #include "ui/picture_box.h"
@@ -53,7 +53,9 @@ struct FlightWiring {
       QPoint landed;
       flights.onFrame = [&landed](const ui::FlightFrame& fr) { landed = fr.cards.at(0).topLeft(); };
       ui::FlyCardToTable(flights, w.Table(), seat, fromSlot, card, w.Settings().speed);
-      if (landed != w.Table().TableSlot(seat)) faults << QStringLiteral("card of seat %1 landed off its slot").arg(seat);
+      flights.onFrame = {};
+      if (landed != w.Table().TableSlot(seat))
+        faults << QStringLiteral("card of seat %1 landed off its slot").arg(seat);
       Check();
     };
     host.flyTrickAway = [this](int winner) {
@@ -62,9 +64,11 @@ struct FlightWiring {
       std::vector<QRect> last;
       flights.onFrame = [&last](const ui::FlightFrame& fr) { last = fr.cards; };
       ui::FlyTrickOff(flights, w.Table(), w.State(), winner, w.Settings().speed, background);
+      flights.onFrame = {};
       if (last.size() != 4) faults << QStringLiteral("a trick of %1 cards").arg(last.size());
       for (const QRect& r : last)
-        if (r.intersects(w.Client()->rect())) faults << QStringLiteral("a card stayed on the window");
+        if (r.intersects(w.Client()->rect()))
+          faults << QStringLiteral("a card stayed on the window");
       Check();
     };
     host.dealStarted = [&f] { f.sound->MenuMusic(false); };
@@ -163,11 +167,12 @@ class FlightGameTest : public QObject {
     const int deals = w.State().DealNumber;
     QCOMPARE(wiring.trickFlights, deals * 10);
     QCOMPARE(wiring.cardFlights, deals * 40);
-    qInfo("%d deals, %d card flights, %d trick flights, %d frames; longest gap %.1f ms, "
-          "longest paint %.1f ms, %d gaps over 20 ms",
-          deals, wiring.cardFlights, wiring.trickFlights, wiring.worst.frames,
-          wiring.worst.longestGapUs / 1000.0, wiring.worst.longestPaintUs / 1000.0,
-          wiring.worst.gapsOver20ms);
+    qInfo(
+        "%d deals, %d card flights, %d trick flights, %d frames; longest gap %.1f ms, "
+        "longest paint %.1f ms, %d gaps over 20 ms",
+        deals, wiring.cardFlights, wiring.trickFlights, wiring.worst.frames,
+        wiring.worst.longestGapUs / 1000.0, wiring.worst.longestPaintUs / 1000.0,
+        wiring.worst.gapsOver20ms);
     QVERIFY(!w.Client()->findChild<QWidget*>(QStringLiteral("FlightOverlay"))->isVisible());
   }
 
@@ -189,10 +194,9 @@ class FlightGameTest : public QObject {
         clicked = g.Hands[kUserSeat][slot];
         ui::PictureBox* hand = w.Table().Hand(kUserSeat);
         const QPointF at = SlotPoint(w, slot);
-        QCoreApplication::postEvent(hand, new QMouseEvent(QEvent::MouseButtonRelease, at,
-                                                          hand->mapToGlobal(at), Qt::LeftButton,
-                                                          Qt::NoButton, Qt::NoModifier));
-        wiring.flights.onFrame = {};
+        QCoreApplication::postEvent(
+            hand, new QMouseEvent(QEvent::MouseButtonRelease, at, hand->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         userCardsAtLanding = g.CardsLeft[kUserSeat];
         break;
       }
@@ -223,7 +227,8 @@ class FlightGameTest : public QObject {
     QCoreApplication::processEvents();
 
     // The region the cards cross, from the table centre to the winner's edge.
-    const std::vector<ui::FlyingCard> cards = ui::TrickFlights(w.Table(), w.State(), w.State().Leader);
+    const std::vector<ui::FlyingCard> cards =
+        ui::TrickFlights(w.Table(), w.State(), w.State().Leader);
     QRect crossed;
     for (const ui::FlyingCard& c : cards)
       crossed |= QRect(c.from, c.picture.size()) | QRect(c.to, c.picture.size());

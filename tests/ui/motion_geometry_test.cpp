@@ -30,7 +30,8 @@ class MotionGeometryTest : public QObject {
     QTest::addColumn<Points>("expected");
     QTest::newRow("coincident points: one step") << QPoint(5, 7) << QPoint(5, 7) << Points{{5, 7}};
     QTest::newRow("horizontal: only x moves")
-        << QPoint(10, 20) << QPoint(14, 20) << Points{{10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 20}};
+        << QPoint(10, 20) << QPoint(14, 20)
+        << Points{{10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 20}};
     QTest::newRow("vertical upwards: only y moves")
         << QPoint(3, 9) << QPoint(3, 6) << Points{{3, 9}, {3, 8}, {3, 7}, {3, 6}};
     QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(-3, 3)
@@ -77,8 +78,10 @@ class MotionGeometryTest : public QObject {
   void speedTableWaits_data() {
     QTest::addColumn<int>("speed");
     QTest::addColumn<QList<int>>("waitsAfterSteps1to6");
-    QTest::newRow("1: 2 ms after every step") << 1 << QList<int>{2000, 2000, 2000, 2000, 2000, 2000};
-    QTest::newRow("2: 1 ms after every step") << 2 << QList<int>{1000, 1000, 1000, 1000, 1000, 1000};
+    QTest::newRow("1: 2 ms after every step")
+        << 1 << QList<int>{2000, 2000, 2000, 2000, 2000, 2000};
+    QTest::newRow("2: 1 ms after every step")
+        << 2 << QList<int>{1000, 1000, 1000, 1000, 1000, 1000};
     QTest::newRow("3: 1 ms after every second step") << 3 << QList<int>{0, 1000, 0, 1000, 0, 1000};
     QTest::newRow("4: 1 ms after every third step") << 4 << QList<int>{0, 0, 1000, 0, 0, 1000};
     QTest::newRow("5: 1 ms after every fourth step") << 5 << QList<int>{0, 0, 0, 1000, 0, 0};
@@ -160,10 +163,10 @@ class MotionGeometryTest : public QObject {
     const int f = factor;
     const QSize client(760 * f, 500 * f);
     // The hand areas of the table at that size.
-    const std::array<QRect, 5> hands = {
-        QRect(), QRect(10 * f, 178 * f, 190 * f, card.height()),
-        QRect(285 * f, 8 * f, 190 * f, card.height()), QRect(560 * f, 178 * f, 190 * f, card.height()),
-        QRect(180 * f, 400 * f, 400 * f, card.height())};
+    const std::array<QRect, 5> hands = {QRect(), QRect(10 * f, 178 * f, 190 * f, card.height()),
+                                        QRect(285 * f, 8 * f, 190 * f, card.height()),
+                                        QRect(560 * f, 178 * f, 190 * f, card.height()),
+                                        QRect(180 * f, 400 * f, 400 * f, card.height())};
     const QRect window(QPoint(0, 0), client);
     for (int winner = 1; winner <= 4; ++winner) {
       const QPoint at = TrickTargetFor(winner, client, card, hands);
@@ -187,8 +190,7 @@ class MotionGeometryTest : public QObject {
         << "WINTERKING" << QList<int>{258, 295, 306, 332, 358, 384, 410, 439, 450, 476};
     QTest::newRow("the game's name") << "WELKA" << QList<int>{311, 345, 371, 397, 423};
     QTest::newRow("Q and hyphen") << "Q-A" << QList<int>{344, 379, 392};
-    QTest::newRow("Cyrillic wide letters")
-        << QString::fromUtf8("ЖЮА") << QList<int>{332, 366, 400};
+    QTest::newRow("Cyrillic wide letters") << QString::fromUtf8("ЖЮА") << QList<int>{332, 366, 400};
     QTest::newRow("I with acute") << QString::fromUtf8("ÍA") << QList<int>{364, 375};
   }
   void titleLetterPositions() {
