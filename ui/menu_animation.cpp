@@ -13,13 +13,17 @@ QString GifPath(const QString& name) { return QStringLiteral(":/builtin/") + nam
 }  // namespace
 
 QImage KeyedOut(const QImage& picture) {
+  // Opaque pixels are the same premultiplied or not: key out in place, then only relabel.
   QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < out.height(); ++y) {
+  const int w = out.width(), h = out.height();
+  for (int y = 0; y < h; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x)
-      if ((row[x] | 0xff000000) == kMenuKeyColour) row[x] = 0;
+    for (int x = 0; x < w; ++x)
+      if ((row[x] | 0xff000000u) == kMenuKeyColour || qAlpha(row[x]) == 0) row[x] = 0;
+      else row[x] |= 0xff000000u;
   }
-  return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  out.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  return out;
 }
 
 QImage StillFrame(const QString& name, int index) {
@@ -83,19 +87,23 @@ void KeyedAnimation::Clear() {
 bool KeyedAnimation::Running() const { return movie_ && movie_->state() == QMovie::Running; }
 
 void KeyedAnimation::Compose(const QImage& frame) {
-  QPixmap canvas = background_.isNull() ? QPixmap(size()) : background_;
-  if (background_.isNull()) canvas.fill(Qt::transparent);
-  if (!frame.isNull()) {
-    QPainter p(&canvas);
-    p.drawImage(0, 0, frame);
-  }
-  composed_ = canvas;
+  frameImage_ = frame;
   update();
 }
 
+QPixmap KeyedAnimation::Picture() const {
+  QPixmap canvas = background_.isNull() ? QPixmap(size()) : background_;
+  if (background_.isNull()) canvas.fill(Qt::transparent);
+  QPainter p(&canvas);
+  if (!frameImage_.isNull()) p.drawImage(0, 0, frameImage_);
+  return canvas;
+}
+
+// The background piece, then the frame over it: no picture is composed in between.
 void KeyedAnimation::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (!composed_.isNull()) p.drawPixmap(event->rect(), composed_, event->rect());
+  if (!background_.isNull()) p.drawPixmap(event->rect(), background_, event->rect());
+  if (!frameImage_.isNull()) p.drawImage(event->rect(), frameImage_, event->rect());
 }
 
 void KeyedAnimation::mouseReleaseEvent(QMouseEvent* event) {

@@ -46,7 +46,8 @@ class KeyedAnimation : public QWidget {
   bool Running() const;
   int CurrentFrame() const { return frame_; }
   const QString& Name() const { return name_; }
-  const QPixmap& Picture() const { return composed_; }
+  // What it shows now: the frame over the background piece.
+  QPixmap Picture() const;
 
   std::function<void()> onClick;
 
@@ -60,7 +61,7 @@ class KeyedAnimation : public QWidget {
   QString name_;
   std::unique_ptr<QMovie> movie_;
   QPixmap background_;
-  QPixmap composed_;
+  QImage frameImage_;  // keyed out, premultiplied
   int frame_ = -1;
 };
 

@@ -54,6 +54,8 @@ MainMenuGeometry LayoutMainMenuGeometry(const WindowScale& sc, bool calendarShow
 inline constexpr std::array<QPoint, 3> kFlameSpots{QPoint(16, 15), QPoint(41, 1), QPoint(66, 15)};
 inline constexpr QSize kFlameSize{20, 30};
 inline constexpr int kFlameFrames = 6;
+// The part of a candelabrum that holds its three flame spots.
+inline constexpr QRect kFlameStrip{16, 1, 70, 44};
 // The frame (0..5) of spot 0..5 (left candle 1..3, right candle 1..3) at step 0..5.
 int FlameFrame(int step, int spot);
 

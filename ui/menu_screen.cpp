@@ -93,9 +93,9 @@ void MenuScreen::CreateControls() {
   gif2_ = new KeyedAnimation(client_, QStringLiteral("RxGIFAn2"));
   candleLeft_ = picture(QStringLiteral("ImageSvLeft"));
   candleRight_ = picture(QStringLiteral("ImageSvRight"));
-  for (int i = 0; i < 6; ++i) {
-    flames_[i] = picture(QStringLiteral("Flame%1%2").arg(i < 3 ? 'L' : 'R').arg(i % 3 + 1));
-    flames_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (int c = 0; c < 2; ++c) {
+    flames_[c] = picture(c == 0 ? QStringLiteral("FlamesL") : QStringLiteral("FlamesR"));
+    flames_[c]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   clock1_ = picture(QStringLiteral("ImClock1"));
   clock2_ = picture(QStringLiteral("ImClock2"));
@@ -182,6 +182,8 @@ void MenuScreen::SetLook(const MenuLook& look) { look_ = look; }
 QWidget* MenuScreen::Control(const QString& objectName) const {
   return client_->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
 }
+
+HintBalloon* MenuScreen::Balloon() const { return balloon_.data(); }
 
 TQemCardsButton* MenuScreen::Button(int k) const {
   return k >= 1 && k <= 11 ? buttons_[k] : nullptr;
@@ -292,10 +294,8 @@ void MenuScreen::PlaceControls() {
   gif2_->setGeometry(g.gif2);
   candleLeft_->setGeometry(g.candleLeft);
   candleRight_->setGeometry(g.candleRight);
-  for (int i = 0; i < 6; ++i) {
-    const QRect& candle = i < 3 ? g.candleLeft : g.candleRight;
-    flames_[i]->setGeometry(QRect(candle.topLeft() + kFlameSpots[i % 3], kFlameSize));
-  }
+  flames_[0]->setGeometry(kFlameStrip.translated(g.candleLeft.topLeft()));
+  flames_[1]->setGeometry(kFlameStrip.translated(g.candleRight.topLeft()));
   clock1_->setGeometry(g.clock1);
   clock2_->setGeometry(g.clock2);
   for (int i = 0; i < kSideIconCount; ++i) sideIcons_[i]->setGeometry(g.sideIcon[i]);
@@ -468,27 +468,23 @@ void MenuScreen::DrawCandles() {
       p.drawImage(0, 0, MenuPicture(QString::fromLatin1(names[c])));
     }
     boxes[c]->SetPicture(QPixmap::fromImage(canvas));
-    // The clean piece under each spot, then each flame frame over it.
-    for (int s = 0; s < 3; ++s) {
-      const QImage clean = canvas.copy(QRect(kFlameSpots[s], kFlameSize));
-      for (int f = 0; f < kFlameFrames; ++f) {
-        QImage spot = clean;
-        QPainter p(&spot);
-        p.drawImage(0, 0, frames[f]);
-        p.end();
-        flameFrames_[c * 3 + s][f] = QPixmap::fromImage(spot);
-      }
+    // The clean piece under the spots, then at each step the frames of the three spots.
+    const QImage clean = canvas.copy(kFlameStrip);
+    for (int step = 0; step < kFlameFrames; ++step) {
+      QImage strip = clean;
+      QPainter p(&strip);
+      for (int s = 0; s < 3; ++s)
+        p.drawImage(kFlameSpots[s] - kFlameStrip.topLeft(), frames[FlameFrame(step, c * 3 + s)]);
+      p.end();
+      flameStrips_[c][step] = QPixmap::fromImage(strip);
     }
   }
   flameShown_.fill(-1);
 }
 
 void MenuScreen::DrawFlames() {
-  for (int spot = 0; spot < 6; ++spot) {
-    const int frame = FlameFrame(flameStep_, spot);
-    flameShown_[spot] = frame;
-    flames_[spot]->SetPicture(flameFrames_[spot][frame]);
-  }
+  for (int spot = 0; spot < 6; ++spot) flameShown_[spot] = FlameFrame(flameStep_, spot);
+  for (int c = 0; c < 2; ++c) flames_[c]->SetPicture(flameStrips_[c][flameStep_]);
   flameStep_ = (flameStep_ + 1) % kFlameFrames;
 }
 
@@ -564,7 +560,8 @@ void MenuScreen::DrawNewsIndicators(bool newsWaiting, bool chatWaiting) {
 }
 
 void MenuScreen::DrawRadio() {
-  if (!geometry_.newsPanel) {
+  // Shown on large windows once the radio has given its picture (an empty shelf says nothing).
+  if (!geometry_.newsPanel || radioContent_.isNull()) {
     radio_->hide();
     return;
   }

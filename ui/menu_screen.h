@@ -135,7 +135,8 @@ class MenuScreen : public QObject {
   void DrawDeskClock(const QTime& time);
   // The online music player's buttons: shown while it is active on windows with S >= 1.5.
   void DrawMediaButtons(bool active, bool playing, int volume);
-  // The radio's own picture, drawn on the radio shelf at (37, 6) (large windows).
+  // The radio's own picture, drawn on the radio shelf at (37, 6); the radio picture is shown on
+  // large windows once it has been given.
   void SetRadioContent(const QImage& picture);
   void ShowHintBalloon(const QString& title, const QString& text, QWidget* control,
                        int arrowPosition);
@@ -155,7 +156,7 @@ class MenuScreen : public QObject {
   int CounterDraws() const { return counterDraws_; }
   const CounterFace& CounterFaceShown() const { return counterFace_; }
   int DeskClockDraws() const { return clockDraws_; }
-  HintBalloon* Balloon() const { return balloon_.data(); }
+  HintBalloon* Balloon() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -210,7 +211,7 @@ class MenuScreen : public QObject {
   KeyedAnimation* gif2_ = nullptr;
   PictureBox* candleLeft_ = nullptr;
   PictureBox* candleRight_ = nullptr;
-  std::array<PictureBox*, 6> flames_{};
+  std::array<PictureBox*, 2> flames_{};  // the flames of the left and the right candelabrum
   PictureBox* clock1_ = nullptr;
   PictureBox* clock2_ = nullptr;
   std::array<PictureBox*, kSideIconCount> sideIcons_{};
@@ -220,8 +221,9 @@ class MenuScreen : public QObject {
   PictureBox* radio_ = nullptr;
   std::array<PictureBox*, 3> media_{};
 
-  // The six spots with each of the six flame frames, composed over what lies under them.
-  std::array<std::array<QPixmap, kFlameFrames>, 6> flameFrames_{};
+  // The three flames of a candelabrum at each step, composed over what lies under them (one
+  // picture per candelabrum and step, so that a tick repaints two small controls).
+  std::array<std::array<QPixmap, kFlameFrames>, 2> flameStrips_{};
   std::array<int, 6> flameShown_{-1, -1, -1, -1, -1, -1};
   int flameStep_ = 0;
   int clockState_ = -1;

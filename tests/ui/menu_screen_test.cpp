@@ -173,7 +173,7 @@ void MenuScreenTest::placement_data() {
       {1, "ImCaption", {180, 12, 400, 70}},     {1, "ImElite", {205, 183, 350, 40}},
       {1, "RxGIFAn1", {7, 290, 160, 200}},      {1, "RxGIFAn2", {592, 290, 160, 200}},
       {1, "ImageSvLeft", {60, 30, 100, 200}},   {1, "ImageSvRight", {600, 30, 100, 200}},
-      {1, "FlameL2", {101, 31, 20, 30}},        {1, "ImageAdvL1", {5, 5, 48, 48}},
+      {1, "FlamesL", {76, 31, 70, 44}},        {1, "ImageAdvL1", {5, 5, 48, 48}},
       {1, "ImAc", {707, 164, 48, 48}},          {1, "RxGIFAnNews", {496, 441, 30, 33}},
       {1, "RxGIFAnChat", {536, 441, 30, 33}},
       {3, "ImTitle", {299, 111, 390, 117}},     {3, "Panel4", {234, 292, 520, 39}},
@@ -267,7 +267,7 @@ void MenuScreenTest::candlesMoveForTheCalendarLine() {
     QCOMPARE(m.Control("ImageSvLeft")->geometry(), QRect(left, 30, 100, 200));
     QCOMPARE(m.Control("ImageSvRight")->geometry(), QRect(right, 30, 100, 200));
     // The flames go with their candles.
-    QCOMPARE(m.Control("FlameR1")->pos(), QPoint(right + 16, 45));
+    QCOMPARE(m.Control("FlamesR")->pos(), QPoint(right + 16, 31));
   }
   // At size 5: rnd(2 x 40) + rnd(1 x 50) = 130 with the calendar line.
   Menu big(5, {}, true);
@@ -450,16 +450,18 @@ void MenuScreenTest::flamesAdvanceOncePerTick() {
   Menu m(1);
   m.Build();  // phase 0 draws step 0
   QCOMPARE(m.screen->FlameFramesShown(), (std::array<int, 6>{0, 1, 2, 2, 0, 3}));
-  auto* spot = qobject_cast<PictureBox*>(m.Control("FlameR2"));
-  const QImage before = spot->Picture().toImage();
+  auto* flames = qobject_cast<PictureBox*>(m.Control("FlamesR"));
+  // Spot R2 at (41, 1) of the candelabrum, (25, 0) of its flames.
+  const QRect spotR2(25, 0, 20, 30);
+  const QImage before = flames->Picture().toImage().copy(spotR2);
   m.screen->LayoutMainMenu(1, m.now);  // step 1
   QCOMPARE(m.screen->FlameFramesShown(), (std::array<int, 6>{1, 2, 3, 1, 5, 0}));
-  QVERIFY(spot->Picture().toImage() != before);
+  QVERIFY(flames->Picture().toImage().copy(spotR2) != before);
   for (int i = 0; i < 5; ++i) m.screen->LayoutMainMenu(1, m.now);  // steps 2..5, then 0
   QCOMPARE(m.screen->FlameFramesShown(), (std::array<int, 6>{0, 1, 2, 2, 0, 3}));
   // A flame shows fire over the candle: a bright orange-yellow pixel in its lower half, and the
   // candle's own picture (background + brass + wax) where the frame is transparent.
-  const QImage flame = spot->Picture().toImage();
+  const QImage flame = flames->Picture().toImage().copy(spotR2);
   bool fire = false;
   for (int y = 15; y < 30 && !fire; ++y)
     for (int x = 0; x < 20; ++x) {
@@ -700,7 +702,13 @@ void MenuScreenTest::indicators() {
   large.screen->DrawNewsIndicators(false, true);
   QVERIFY(chat->Running());
   QCOMPARE(chat->Name(), QStringLiteral("GSirenaR"));
+  QVERIFY(!large.Control("ImRadio")->isVisible());  // no radio picture yet
+  QImage radio(150, 80, QImage::Format_ARGB32_Premultiplied);
+  radio.fill(Qt::red);
+  large.screen->SetRadioContent(radio);
+  small.screen->SetRadioContent(radio);
   QVERIFY(large.Control("ImRadio")->isVisible());
+  QCOMPARE(PictureOf(large.Control("ImRadio")).pixel(40, 10), qRgb(255, 0, 0));
   QVERIFY(!small.Control("ImRadio")->isVisible());
   // Media buttons stay hidden while the music player is not active.
   QVERIFY(!large.Control("MediaButton1")->isVisible());
@@ -732,6 +740,7 @@ void MenuScreenTest::commands() {
   m.screen->SetStoreLinkKnown(true);
   m.Build();
   m.screen->DrawNewsIndicators(true, true);
+  m.screen->SetRadioContent(QImage(150, 80, QImage::Format_ARGB32_Premultiplied));
   const std::pair<const char*, const char*> rows[] = {
       {"Button3", "player 3"},        {"Button6", "guest"},
       {"Button9", "topTen"},          {"BHistory", "history"},
@@ -757,7 +766,7 @@ void MenuScreenTest::hideStopsTheTicks() {
   m.Build();
   m.screen->HideMainMenu();
   QVERIFY(!m.screen->Visible());
-  for (const char* name : {"Button1", "Panel4", "ImCaption", "ImTitle", "RxGIFAn1", "FlameL1",
+  for (const char* name : {"Button1", "Panel4", "ImCaption", "ImTitle", "RxGIFAn1", "FlamesL",
                            "ImageSvLeft", "ImageAdvR2", "BMode", "Button11"})
     QVERIFY2(!m.Control(name)->isVisible(), name);
   QVERIFY(!qobject_cast<KeyedAnimation*>(m.Control("RxGIFAn1"))->Running());
@@ -801,8 +810,11 @@ void MenuScreenTest::screenshots() {
       m.now = QDateTime(QDate(2026, 3, 14), QTime(21, 47, 1, 700));
       m.Build();
       m.screen->LayoutMainMenu(1, m.now);
+      // The mouse over a side icon: its balloon is open.
+      QWidget* icon = m.Control(size == 1 ? "ImageAdvL1" : "ImageAdvR2");
+      QTest::mouseMove(icon, QPoint(24, 24));
       QEvent enter(QEvent::Enter);
-      QApplication::sendEvent(m.Control(size == 1 ? "ImageAdvL1" : "ImageAdvR2"), &enter);
+      QApplication::sendEvent(icon, &enter);
       QTest::qWait(HintBalloon::kOpenMs + 60);
       const QString path = QStringLiteral("%1/menu-%2-%3.png").arg(dir).arg(size).arg(code);
       QVERIFY2(m.client.grab().save(path), qPrintable(path));

@@ -306,8 +306,8 @@ QList<QImage> Siren(QColor light) {
 
 std::vector<Picture> AnimationPictures() {
   return {
-      {QStringLiteral("GifMenu1"), {}, [] { return Fan(); }, 70},
-      {QStringLiteral("GifMenu2"), {}, [] { return Ace(); }, 60},
+      {QStringLiteral("GifMenu1"), {}, [] { return Fan(); }, 80},
+      {QStringLiteral("GifMenu2"), {}, [] { return Ace(); }, 70},
       {QStringLiteral("GSirenaB"), {}, [] { return Siren(QColor(60, 120, 255)); }, 80},
       {QStringLiteral("GSirenaR"), {}, [] { return Siren(QColor(255, 40, 30)); }, 80},
   };
