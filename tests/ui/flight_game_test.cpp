@@ -213,8 +213,8 @@ class FlightGameTest : public QObject {
     QVERIFY(onTable);
   }
 
-  // A trick flying off at speed 2, recorded frame by frame: a strip of six frames and an
-  // animated GIF of the whole flight.
+  // A trick flying off at speed 2, frame by frame as a 60 Hz display shows it: a strip of six
+  // frames and an animated GIF of the whole flight (docs/screenshots).
   void recordATrickFlyingOff() {
     const QByteArray where = qgetenv("WELKA_SCREENSHOTS");
     if (where.isEmpty()) QSKIP("WELKA_SCREENSHOTS is not set");
@@ -230,17 +230,35 @@ class FlightGameTest : public QObject {
     const std::vector<ui::FlyingCard> cards =
         ui::TrickFlights(w.Table(), w.State(), w.State().Leader);
     QRect crossed;
-    for (const ui::FlyingCard& c : cards)
+    std::vector<std::vector<QPoint>> paths;
+    std::size_t longest = 0;
+    for (const ui::FlyingCard& c : cards) {
       crossed |= QRect(c.from, c.picture.size()) | QRect(c.to, c.picture.size());
+      paths.push_back(ui::FlightPath(c.from, c.to));
+      longest = std::max(longest, paths.back().size());
+    }
     const QRect crop = crossed.adjusted(-20, -20, 20, 20) & w.Client()->rect();
+    // The table as the flight leaves it (centre cleared), then the frames a 60 Hz display shows
+    // of a flight at speed 2, painted by the flights' own overlay: the same pictures in every run.
+    ui::FlyTrickOff(wiring.flights, w.Table(), w.State(), w.State().Leader, 6, wiring.background);
+    QCoreApplication::processEvents();
+    ui::SpriteOverlay overlay(w.Client());
+    overlay.Begin(w.Client()->rect(), w.Client()->grab());
     QList<QImage> frames;
-    wiring.flights.onFrame = [&](const ui::FlightFrame&) {
-      frames << w.Client()->grab(crop).toImage().scaled(crop.size() / 2, Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation);
-    };
-    ui::FlyTrickOff(wiring.flights, w.Table(), w.State(), w.State().Leader, 2, wiring.background);
+    for (const int step : ui::FrameSteps(ui::ScheduleFlight(int(longest), 2), 16667)) {
+      std::vector<ui::Sprite> sprites;
+      for (std::size_t i = 0; i < cards.size(); ++i) {
+        const QPoint at = paths[i][std::min(std::size_t(step), paths[i].size() - 1)];
+        sprites.push_back({&cards[i].picture, cards[i].picture.rect(), at});
+      }
+      overlay.SetSprites(sprites);
+      frames << overlay.grab(crop).toImage().scaled(crop.size() / 2, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation);
+    }
+    overlay.End();
     QVERIFY(frames.size() >= 6);
     const QString dir = QString::fromLocal8Bit(where);
+    QDir().mkpath(dir);
     QVERIFY(gif::WriteGif(dir + QStringLiteral("/trick-flight.gif"), frames, 20));
     const int gap = 4;
     const QSize one = frames.front().size();
