@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "ui/fonts.h"
@@ -39,8 +40,19 @@ constexpr int kTextWidth = 300;
 constexpr int kTextCell = 24;
 const QPoint kLogos[2] = {{250, 270}, {445, 270}};
 
+// W, M and the Cyrillic М, Ж, Ю; and the full-width letters of Chinese, Japanese and Korean,
+// which are wider still than the row's pitch.
 bool IsWide(QChar c) {
-  return c == u'W' || c == u'M' || c == u'\u041C' || c == u'\u0416' || c == u'\u042E';
+  if (c == u'W' || c == u'M' || c == u'\u041C' || c == u'\u0416' || c == u'\u042E') return true;
+  switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+      return true;
+    default:
+      return false;
+  }
 }
 bool IsNarrowI(QChar c) { return c == u'I' || c == u'\u00CD'; }
 
@@ -156,9 +168,12 @@ void TitleAnimation::BuildFixedPart(QSize client) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QFont font = FontForCellHeight(QStringLiteral("Comic Sans MS"), kTextCell);
   CentredLine(p, font, texts_.releaseDate, Qt::red, 240, kTextLeft, kTextWidth);
-  // The credit line stands between the two logos.
-  const double between = kLogos[1].x() - (kLogos[0].x() + kTitleLogoSide) - 8;
-  CentredLine(p, font, texts_.credit, Qt::blue, 265, kLogos[0].x() + kTitleLogoSide + 4, between);
+  // The credit line stands between the two logos: centred like the others, narrowed to the room
+  // the nearer logo leaves (a long translation steps its font down).
+  const double centre = kTextLeft + kTextWidth / 2.0;
+  const double half =
+      std::min(centre - (kLogos[0].x() + kTitleLogoSide), kLogos[1].x() - centre) - 4;
+  CentredLine(p, font, texts_.credit, Qt::blue, 265, centre - half, 2 * half);
   CentredLine(p, font, texts_.version, QColor(0, 100, 100), 315, kTextLeft, kTextWidth);
   if (!logo_.isNull())
     for (const QPoint& at : kLogos)

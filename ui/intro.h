@@ -39,10 +39,10 @@ QString TitleLetters(const QString& gameName);
 
 // Design x of each letter: the row starts at 368 - 13 x (n - 1) and letter k stands at
 // start + 26 x (k - 1) + its shift. Going through the letters in order, a wide letter ("W", "M",
-// Cyrillic "М", "Ж", "Ю") adds 8 to the shift of every letter after it and moves the start 5 to
-// the left; "Q" adds 6 and moves the start 4 left; "I" and "Í" take 12 off and move the start 6
-// right; "-" takes 10 off and moves the start 6 right; "I", "Í" and "-" also stand 3 further right
-// themselves.
+// Cyrillic "М", "Ж", "Ю", and every Chinese, Japanese or Korean letter) adds 8 to the shift of
+// every letter after it and moves the start 5 to the left; "Q" adds 6 and moves the start 4 left;
+// "I" and "Í" take 12 off and move the start 6 right; "-" takes 10 off and moves the start 6 right;
+// "I", "Í" and "-" also stand 3 further right themselves.
 std::vector<int> TitleLetterXs(const QString& letters);
 
 // The colour of letter k (1..10) at a tick: at first purple, aqua, RGB(255, 128, 64), navy, red,

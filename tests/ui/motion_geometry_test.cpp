@@ -192,6 +192,8 @@ class MotionGeometryTest : public QObject {
     QTest::newRow("Q and hyphen") << "Q-A" << QList<int>{344, 379, 392};
     QTest::newRow("Cyrillic wide letters") << QString::fromUtf8("ЖЮА") << QList<int>{332, 366, 400};
     QTest::newRow("I with acute") << QString::fromUtf8("ÍA") << QList<int>{364, 375};
+    // Full-width letters count as wide: 368 - 39 - 4 x 5 = 309, then 34 apart.
+    QTest::newRow("Japanese") << QString::fromUtf8("ヴェルカ") << QList<int>{309, 343, 377, 411};
   }
   void titleLetterPositions() {
     QFETCH(QString, letters);
