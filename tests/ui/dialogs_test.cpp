@@ -397,7 +397,6 @@ class DialogsTest : public QObject {
     // With the pack the designs are what was asked for.
     for (const int design : {1, 2, 3, 4}) {
       GameSettings s = SettingsFor(design, kRussian);
-      TFHistory::staticMetaObject;  // (keeps the includes honest)
       TFormEndGame end(nullptr, DialogContext{&s, GamePlaces(), nullptr, {}}, {3, 100, 1, PlayKind::Local});
       QCOMPARE(static_cast<int>(end.Look().design), design);
     }
