@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev libfluidsynth-dev timgm6mb-soundfont espeak-ng sox pulseaudio libpulse-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  kdegames-card-data-kf5
+  kdegames-card-data-kf5 famfamfam-flag-png
   fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei fonts-liberation2
   xvfb xauth curl valgrind
 )
