@@ -17,6 +17,7 @@
 #include <QTabWidget>
 
 #include "settings/words.h"
+#include "ui/balloon.h"
 #include "ui/cards_button.h"
 #include "ui/cursors.h"
 #include "ui/fonts.h"
@@ -311,9 +312,6 @@ void TFormOptions::Relabel() {
 
   // Libraries.
   for (const LibraryRow& row : libraryRows_) row.description->setText(TrQ(row.file->description));
-  for (const auto& b : downloadButtons_) {
-    if (b) b->setToolTip(TrQ(Word::Download) + QLatin1Char(' ') + b->property("fileName").toString());
-  }
   radioBox_->setTitle(TrQ(Word::ReadingRadioList));
   radioSource_[0]->setText(TrQ(Word::FromServer));
   radioSource_[1]->setText(TrQ(Word::FromDisk));
@@ -735,6 +733,19 @@ void TFormOptions::keyPressEvent(QKeyEvent* event) {
     return;
   }
   DialogFrame::keyPressEvent(event);
+}
+
+bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
+  // Hovering a library button shows "Download" and the file name in a balloon.
+  auto* button = qobject_cast<TQemCardsButton*>(watched);
+  if (button != nullptr && event->type() == QEvent::Enter) {
+    if (balloon_) balloon_->Close();
+    const FontSlots fontSlots = SlotsOf(host_.Settings());
+    balloon_ = HintBalloon::Show(button, TrQ(Word::Download),
+                                 button->property("fileName").toString(), 3,
+                                 SlotFont(fontSlots, FontKey::Serif, 16, true));
+  }
+  return DialogFrame::eventFilter(watched, event);
 }
 
 void TFormOptions::done(int result) {

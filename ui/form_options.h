@@ -45,6 +45,7 @@ class QTabWidget;
 
 namespace welka::ui {
 
+class HintBalloon;
 class OptionsHost;
 class TQemCardsButton;
 
@@ -76,6 +77,7 @@ class TFormOptions : public DialogFrame {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Construction of the tabs.
@@ -207,6 +209,7 @@ class TFormOptions : public DialogFrame {
   QCheckBox* saluteButtons_ = nullptr;
   QCheckBox* saluteCards_ = nullptr;
 
+  QPointer<HintBalloon> balloon_;
   LibraryDownload download_;
   QString downloading_;  // file name of the running download
   bool filling_ = false;

@@ -78,6 +78,7 @@ TQemCardsButton* TFormOptions::MakeDownloadButton(QWidget* parent, const QString
   b->setProperty("fileName", fileName);
   b->setFixedHeight(kShortButton.height());
   connect(b, &QPushButton::clicked, this, [this, fileName] { StartDownload(fileName); });
+  b->installEventFilter(this);  // the hint balloon on hovering
   downloadButtons_.emplace_back(b);
   return b;
 }

@@ -15,6 +15,7 @@
 
 #include "options_fake_host.h"
 #include "settings/words.h"
+#include "ui/balloon.h"
 #include "ui/form_options.h"
 #include "ui/options_download.h"
 
@@ -219,7 +220,13 @@ class OptionsDownloadTest : public QObject {
     auto* cardsA = dialog.findChild<QPushButton*>(QStringLiteral("ButtonDLLCardsA"));
     auto* shortA = dialog.findChild<QPushButton*>(QStringLiteral("ButtonDLLCardsA_1"));
     QVERIFY(cardsA->isEnabled() && shortA->isEnabled());
-    QCOMPARE(cardsA->toolTip(), QStringLiteral("Download QemCards06A.dll"));
+    // Hovering shows the balloon with "Download" and the file name.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(cardsA, &enter);
+    auto* balloon = dialog.findChild<ui::HintBalloon*>();
+    QVERIFY(balloon != nullptr);
+    QCOMPARE(balloon->Title(), QStringLiteral("Download"));
+    QCOMPARE(balloon->Text(), QStringLiteral("QemCards06A.dll"));
 
     cardsA->click();
     QVERIFY(dialog.Downloader().Running());
