@@ -139,7 +139,8 @@ class OptionsDownloadTest : public QObject {
     for (const Case& c : cases) {
       QTemporaryDir dir;
       LibraryDownload download;
-      download.SetTimeout(400);
+      // Only the silent server is meant to run into the time-out, even on a busy machine.
+      download.SetTimeout(c.behaviour == Behaviour::Silent ? 400 : 10000);
       QSignalSpy finished(&download, &LibraryDownload::Finished);
       const QString target = dir.filePath(QLatin1String(c.file));
       QVERIFY(download.Start(QUrl(server.Base() + Cards(c.file)), target, true));
