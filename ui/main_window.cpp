@@ -20,7 +20,15 @@
 #include "ui/cards_button.h"
 #include "ui/cursors.h"
 #include "ui/dialog_frame.h"
+#include "ui/card_flight.h"
+#include "ui/client_area.h"
+#include "ui/settings_bridge.h"
 #include "ui/form_about.h"
+#include "ui/form_end_game.h"
+#include "ui/form_top_ten.h"
+#include "ui/intro.h"
+#include "ui/menu_screen.h"
+#include "ui/salute.h"
 #include "ui/form_count.h"
 #include "ui/form_link.h"
 #include "ui/packs.h"
@@ -30,30 +38,6 @@
 #include "ui/text.h"
 
 namespace welka::ui {
-
-// The client area: paints the current background picture; every control paints its own piece.
-class ClientArea : public QWidget {
- public:
-  explicit ClientArea(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Client"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-  void SetBackground(const QImage& picture) {
-    background_ = picture;
-    update();
-  }
-  const QImage& Background() const { return background_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter p(this);
-    if (background_.isNull()) p.fillRect(event->rect(), QColor(192, 192, 192));
-    else p.drawImage(event->rect(), background_, event->rect());
-  }
-
- private:
-  QImage background_;
-};
 
 namespace {
 
@@ -70,38 +54,6 @@ DataDirectory ResolveData(const StartOptions& o) {
   return data;
 }
 
-FontSlots FontsOf(const GameSettings& s) {
-  FontSlots f;
-  for (int i = 0; i < 4; ++i) {
-    f.names[i] = QString::fromStdString(s.fonts[i]);
-    f.scales[i] = s.fontScales[i];
-  }
-  return f;
-}
-
-PackChoices ChoicesOf(const GameSettings& s) {
-  PackChoices c;
-  c.deck = s.deck;
-  c.backSet = s.back;
-  c.keepOneBack = s.keepOneBack;
-  c.background = s.background;
-  c.tint = s.tint;
-  c.menuDesign = s.menuDesign;
-  c.tableDesign = s.tableDesign;
-  c.auxPackDesign = s.auxPackDesign;
-  return c;
-}
-
-void CopyBack(const PackChoices& c, GameSettings& s) {
-  s.deck = c.deck;
-  s.back = c.backSet;
-  s.background = c.background;
-  s.tint = c.tint;
-  s.menuDesign = c.menuDesign;
-  s.tableDesign = c.tableDesign;
-  s.auxPackDesign = c.auxPackDesign;
-}
-
 }  // namespace
 
 TForm1::TForm1(StartOptions options)
@@ -109,8 +61,7 @@ TForm1::TForm1(StartOptions options)
       data_(ResolveData(options_)),
       client_(new ClientArea(this)),
       packs_(std::make_unique<CardPacks>(
-          PackPlaces{ExeDirOf(options_),
-                     QDir::cleanPath(QDir(ExeDirOf(options_)).absoluteFilePath(QStringLiteral("..")))},
+          PackPlaces{ExeDirOf(options_), QString::fromStdString(data_.Parent().string())},
           [this](const QStringList& lines) { ShowNotice(lines); })),
       sound_(options_.sound),
       table_(std::make_unique<TableScreen>(client_, *packs_, TableHost{})),
@@ -150,6 +101,8 @@ TForm1::TForm1(StartOptions options)
     sound_ = sound;
   }
   cursors_ = std::make_unique<ProgramCursors>(true, this);
+  flights_ = std::make_unique<CardFlights>(client_);
+  title_ = std::make_unique<TitleAnimation>(CurrentTitleTexts());
 
   // The window as created: caption, a 760 x 500 client at 0,0, the title picture over it, and
   // everything of the menu and the table hidden.
@@ -182,52 +135,46 @@ void TForm1::CreateControls() {
   image1_->setGeometry(0, 0, kDesignWidth, kDesignHeight);
   image1_->onClick = [this] { LeaveTitle(); };
 
-  for (int k = 1; k <= 11; ++k) {
-    if (k == 7 || k == 8) continue;  // Button7 and Button8 belong to the table
-    auto* b = new TQemCardsButton(client_);
-    b->setObjectName(QStringLiteral("Button%1").arg(k));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->hide();
-    menuButtons_[k] = b;
-  }
-  menuButtons_[7] = table_->Button7();
-  menuButtons_[8] = table_->Button8();
-  for (int k = 1; k <= 5; ++k)
-    connect(menuButtons_[k], &QPushButton::clicked, this, [this, k] { MenuPlayer(k); });
-  connect(menuButtons_[6], &QPushButton::clicked, this, &TForm1::MenuGuest);
-  connect(menuButtons_[11], &QPushButton::clicked, this, &QWidget::close);
-  connect(table_->Button7(), &QPushButton::clicked, this, &TForm1::PressButton7);
-  connect(table_->Button8(), &QPushButton::clicked, this, &TForm1::PressButton8);
-  for (int k : {9, 10}) {
-    connect(menuButtons_[k], &QPushButton::clicked, this, [this] {
-      PlayEffect("WOPENFO");
-      ShowNotice({TrQ(Word::ComingSoon)});
-    });
-  }
-
-  bHistory_ = new TQemCardsButton(client_);
-  bHistory_->setObjectName(QStringLiteral("BHistory"));
-  bMode_ = new TQemCardsButton(client_);
-  bMode_->setObjectName(QStringLiteral("BMode"));
-  connect(bHistory_, &QPushButton::clicked, this, [this] {
+  MenuCommands commands;
+  commands.player = [this](int k) { MenuPlayer(k); };
+  commands.guest = [this] { MenuGuest(); };
+  commands.topTen = [this] { ShowTopTen(); };
+  commands.history = [this] { ShowHistory(); };
+  commands.options = [this] { ShowOptions(); };
+  commands.exit = [this] { close(); };
+  const auto later = [this] {
     PlayEffect("WOPENFO");
-    ShowNotice({TrQ(Word::ComingSoon)});
-  });
-  connect(bMode_, &QPushButton::clicked, this, [this] {
-    settings_.listMode = settings_.listMode == 1 ? 2 : 1;
-    LayoutMainMenu();
-  });
-  panel4_ = new TQemCardsButton(client_);
-  panel4_->setObjectName(QStringLiteral("Panel4"));
-  panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  panel4_->setFocusPolicy(Qt::NoFocus);
-  for (auto* b : {bHistory_, bMode_, panel4_}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->hide();
-  }
+    ComingSoon();
+  };
+  commands.account = later;
+  commands.tournament = later;
+  commands.worldTopTen = later;
+  commands.statistics = later;
+  commands.advertising = [later](AdvIcon) { later(); };
+  commands.news = later;
+  commands.chat = later;
+  commands.radio = [later](Qt::MouseButton) { later(); };
+  commands.help = [this] { ShowHelp(); };
+  MenuHost host;
+  host.readPlayerFile = [this] { return ReadLines(); };
+  host.cursors = cursors_.get();
+  menu_ = std::make_unique<MenuScreen>(client_, settings_, std::move(commands), std::move(host));
 
+  connect(table_->Button7(), &QPushButton::clicked, this, [this] {
+    SaluteButton(table_->Button7());
+    PressButton7();
+  });
+  connect(table_->Button8(), &QPushButton::clicked, this, &TForm1::PressButton8);
   Hand4Events();
 }
+
+TQemCardsButton* TForm1::MenuButton(int k) const {
+  if (k == 7) return table_->Button7();
+  if (k == 8) return table_->Button8();
+  return menu_->Button(k);
+}
+
+void TForm1::ComingSoon() { ShowNotice({TrQ(Word::ComingSoon)}); }
 
 void TForm1::Hand4Events() {
   PictureBox* hand4 = table_->Hand(kUserSeat);
@@ -263,10 +210,7 @@ void TForm1::CreatePopupMenu() {
   add("Quit", [this] { QuitToMenu(); });
   add("ChangeName", [this] { RenameDuringGame(); });
   popup_->addSeparator();
-  add("MSpeed", [this] {
-    PlayEffect("WOPENFO");
-    ShowNotice({TrQ(Word::ComingSoon)});
-  });
+  add("MSpeed", [this] { ShowSpeed(); });
   add("MRadio", [this] { ShowNotice({TrQ(Word::ComingSoon)}); });
   add("MChat", [this] { ShowNotice({TrQ(Word::ComingSoon)}); });
   popup_->addSeparator();
@@ -293,15 +237,8 @@ void TForm1::ApplyLanguage() {
   if (sound_) sound_->SetLanguage(settings_.language);
   packs_->SetFileNotFoundText(TrQ(Word::CantFindTheFile));
   setWindowTitle(TrQ(Word::GameName));
-  if (menuButtons_[6]) {
-    menuButtons_[6]->setText(TrQ(Word::NewPlayer));
-    menuButtons_[9]->setText(TrQ(Word::TopTen));
-    menuButtons_[10]->setText(TrQ(Word::Options));
-    menuButtons_[11]->setText(TrQ(Word::Exit));
-    bMode_->setText(TrQ(Word::Mode));
-    bHistory_->setText(TrQ(Word::History));
-    panel4_->setText(TrQ(Word::Mode, settings_.listMode));
-  }
+  if (menu_) menu_->Relabel();
+  if (title_) title_->SetTexts(CurrentTitleTexts());
   const std::pair<const char*, Word> items[] = {
       {"GenCount", Word::GeneralScore}, {"Quit", Word::ExitToMenu},
       {"ChangeName", Word::ChangeName}, {"MSpeed", Word::Speed},
@@ -325,6 +262,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FirstPaint() {
   settings_ = LoadSettings(data_.SettingsFile());
+  DialogFrame::SetHouseContext(Dialogs());
   ApplyLanguage();
   if (!CheckPlayerFiles()) {
     startupFailed_ = true;
@@ -404,90 +342,9 @@ void TForm1::RepaintBackground() {
   table_->SetLook(scale_, fonts_, &client_->Background());
 }
 
-// The title: two bevelled silver panels on black with the game's name, letter by letter in
-// changing colours, and the version.
+// The title animation, one frame per tick of Timer1 until the menu opens.
 void TForm1::DrawTitle() {
-  const QSize size = client_->size();
-  QImage canvas(size, QImage::Format_RGB32);
-  canvas.fill(Qt::black);
-  QPainter p(&canvas);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(size.width() / double(kDesignWidth), size.height() / double(kDesignHeight));
-  auto bevel = [&p](QRect r) {
-    p.fillRect(r, QColor(192, 192, 192));
-    for (int i = 0; i < 2; ++i) {
-      const QRect o = r.adjusted(i, i, -i, -i);
-      p.setPen(Qt::white);
-      p.drawLine(o.topLeft(), o.topRight());
-      p.drawLine(o.topLeft(), o.bottomLeft());
-      p.setPen(Qt::black);
-      p.drawLine(o.bottomLeft(), o.bottomRight());
-      p.drawLine(o.topRight(), o.bottomRight());
-      const QRect in = r.adjusted(5 + i, 5 + i, -5 - i, -5 - i);
-      p.setPen(Qt::black);
-      p.drawLine(in.topLeft(), in.topRight());
-      p.drawLine(in.topLeft(), in.bottomLeft());
-      p.setPen(Qt::white);
-      p.drawLine(in.bottomLeft(), in.bottomRight());
-      p.drawLine(in.topRight(), in.bottomRight());
-    }
-  };
-  bevel(QRect(QPoint(130, 50), QPoint(630, 450)));
-  bevel(QRect(QPoint(230, 150), QPoint(530, 350)));
-
-  const QString name = TrQ(Word::GameName).toUpper().left(10);
-  QFont letterFont(QStringLiteral("DejaVu Sans"));
-  letterFont.setPixelSize(44);
-  letterFont.setBold(true);
-  p.setFont(letterFont);
-  static const QColor kColours[10] = {QColor(128, 0, 128), Qt::cyan,        QColor(255, 128, 64),
-                                      QColor(0, 0, 128),   Qt::red,         QColor(0, 128, 0),
-                                      Qt::yellow,          Qt::blue,        QColor(128, 0, 0),
-                                      Qt::green};
-  const int n = name.size();
-  const int step = titleTick_ / 10;
-  int start = 368 - 13 * (n - 1);
-  int shift = 0;
-  std::vector<int> xs;
-  for (int k = 0; k < n; ++k) {
-    const QChar c = name[k];
-    int own = 0;
-    if (c == u'W' || c == u'M' || c == u'\u041C' || c == u'\u0416' || c == u'\u042E') {
-      xs.push_back(shift);
-      shift += 8;
-      start -= 5;
-      continue;
-    }
-    if (c == u'Q') {
-      xs.push_back(shift);
-      shift += 6;
-      start -= 4;
-      continue;
-    }
-    if (c == u'I' || c == u'\u00CD' || c == u'-') {
-      own = 3;
-      shift += c == u'-' ? -10 : -12;
-      start += 6;
-    }
-    xs.push_back(shift + own);
-  }
-  for (int k = 0; k < n; ++k) {
-    p.setPen(kColours[((k - step) % 10 + 10) % 10]);
-    p.drawText(QPoint(start + 26 * k + xs[k], 175 + 44 - 8), QString(name[k]));
-  }
-  QFont small(QStringLiteral("Comic Neue"));
-  small.setPixelSize(24);
-  small.setBold(true);
-  p.setFont(small);
-  p.setPen(Qt::red);
-  p.drawText(QRect(230, 228, 300, 28), Qt::AlignCenter, QStringLiteral("December 12, 2026"));
-  p.setPen(Qt::blue);
-  p.drawText(QRect(230, 253, 300, 28), Qt::AlignCenter, QStringLiteral("Welka team"));
-  p.setPen(QColor(0, 100, 100));
-  p.drawText(QRect(230, 303, 300, 28), Qt::AlignCenter, QStringLiteral("V 5.7f"));
-  p.end();
-  image1_->SetPicture(QPixmap::fromImage(canvas));
+  image1_->SetPicture(QPixmap::fromImage(title_->PlayIntro(titleTick_, client_->size())));
   image1_->show();
   image1_->raise();
 }
@@ -567,6 +424,36 @@ QString TForm1::HelpPage(int language) const {
   return QDir(ExeDirOf(options_)).absoluteFilePath(QStringLiteral("help/rules-%1.html").arg(QLatin1String(kPage[i])));
 }
 
+DialogContext TForm1::Dialogs() {
+  DialogContext ctx;
+  ctx.settings = &settings_;
+  ctx.places = LibraryPlaces();
+  ctx.sound = sound_.get();
+  ctx.salute = [this] {
+    ui::PlaySalute(client_, *packs_, client_->mapFromGlobal(QCursor::pos()));
+  };
+  return ctx;
+}
+
+void TForm1::SaluteButton(QWidget* button) {
+  if (settings_.saluteButtons) ui::PlaySalute(client_, *packs_, SaluteCentre(client_, button));
+}
+
+void TForm1::ShowHistory() {
+  SaluteButton(menu_->HistoryButton());
+  PlayEffect("WOPENFO");
+  historyState_.loadOnShow = true;
+  TFHistory dialog(this, Dialogs(), historyState_, data_.HistoryDir(), PlayerFilePath());
+  dialog.exec();
+}
+
+void TForm1::ShowTopTen() {
+  SaluteButton(menu_->Button(9));
+  PlayEffect("WOPENFO");
+  TFormTopTen dialog(this, Dialogs(), ReadLines(), settings_.netMode);
+  dialog.exec();
+}
+
 void TForm1::ShowHelp() {
   PlayEffect("WOPENFO");
   QString page = HelpPage(settings_.language);
@@ -601,7 +488,8 @@ PlayerStanding TForm1::AccountStanding() { return {}; }
 PlayerStanding TForm1::TournamentStanding() { return {}; }
 
 void TForm1::ShowGameInfo(const TCount& info) {
-  TFormCount dialog(this, info, FromCp1251(game_.State().PlayerName));
+  const CountShowing showing{1, settings_.netMode ? PlayKind::Network : PlayKind::Local};
+  TFormCount dialog(this, Dialogs(), info, FromCp1251(game_.State().PlayerName), showing);
   dialog.exec();
 }
 
@@ -628,10 +516,13 @@ void TForm1::WritePlayerFile(const std::array<std::string, 17>& lines) {
 }
 
 void TForm1::ShowEndOfCycle(int place, int score) {
-  ShowInfoBox(this, TrQ(Word::EndOfGame),
-              TrQ(Word::ResultLabel) + QString::number(score) +
-                  (place > 0 ? QStringLiteral("\n") + TrQ(Word::PlaceLabel) + QString::number(place)
-                             : QString()));
+  EndOfCycle result;
+  result.place = place;
+  result.score = score;
+  result.accountState = 1;
+  result.kind = settings_.netMode ? PlayKind::Network : PlayKind::Local;
+  TFormEndGame dialog(this, Dialogs(), result);
+  dialog.exec();
 }
 
 void TForm1::OfferWorldTopTen(int) {}

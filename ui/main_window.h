@@ -16,7 +16,11 @@
 #include "records/player_lines.h"
 #include "settings/data_dir.h"
 #include "settings/game_settings.h"
+#include "ui/dialog_design.h"
 #include "ui/fonts.h"
+#include "ui/form_history.h"
+#include "ui/options_host.h"
+#include "ui/packs.h"
 #include "ui/scaling.h"
 
 class QMenu;
@@ -24,8 +28,11 @@ class QAction;
 
 namespace welka::ui {
 
+class CardFlights;
 class CardPacks;
 class ClientArea;
+class MenuScreen;
+class TitleAnimation;
 class PictureBox;
 class ProgramCursors;
 class SoundOutput;
@@ -44,7 +51,7 @@ struct StartOptions {
   std::optional<std::uint64_t> seed;
 };
 
-class TForm1 : public QMainWindow, private GameServices {
+class TForm1 : public QMainWindow, private GameServices, private OptionsHost {
   Q_OBJECT
 
  public:
@@ -54,12 +61,15 @@ class TForm1 : public QMainWindow, private GameServices {
   // --- For tests and tools: what the window shows ----------------------------------------------
   const GameState& State() const { return game_.State(); }
   const GameSettings& Settings() const { return settings_; }
+  GameSettings& Settings() override { return settings_; }
   GameSettings& MutableSettings() { return settings_; }
   bool OnTitle() const { return captionAnim_; }
   bool OnMenu() const { return menuMode_; }
   bool StartupFailed() const { return startupFailed_; }
   TableScreen& Table() { return *table_; }
-  TQemCardsButton* MenuButton(int k) const { return menuButtons_[k]; }
+  // Button1..Button11 of the window (7 and 8 are the table's action buttons).
+  TQemCardsButton* MenuButton(int k) const;
+  MenuScreen& Menu() { return *menu_; }
   QWidget* Client() const;
   const DataDirectory& Data() const { return data_; }
   QMenu* Popup() const { return popup_; }
@@ -80,9 +90,15 @@ class TForm1 : public QMainWindow, private GameServices {
   // The rules page of a language (which may not exist).
   QString HelpPage(int language) const;
   void ShowAbout();
-  void ApplyWindowSize();
-  void ApplyLanguage();
-  void ShowNotice(const QStringList& lines);
+  void ApplyWindowSize() override;
+  void ApplyLanguage() override;
+  void ShowNotice(const QStringList& lines) override;
+  void ShowOptions();   // Button10
+  void ShowSpeed();     // popup MSpeed
+  void ShowHistory();   // BHistory
+  void ShowTopTen();    // Button9
+  // The dialogs' context: designs, packs, sound, salute.
+  DialogContext Dialogs();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -112,14 +128,37 @@ class TForm1 : public QMainWindow, private GameServices {
   void SetGameMenuItems(bool genCount, bool quit, bool changeName);
   void UpdateHandCursor(QPoint pointInHand);
   void TypedOnTable(const QString& text);
-  void PlayEffect(std::string_view name);
+  void PlayEffect(std::string_view name) override;
   bool Ask(const QString& text);
   void ShowError(const QString& text);
   std::filesystem::path PlayerFilePath() const;
   PlayerFileLines ReadLines() const;
   void FlyCard(int seat, int fromSlot, const Card& card);
   void FlyTrick(int winner);
+  // The salute at a clicked button (when "salute on buttons" is on).
+  void SaluteButton(QWidget* button);
+  void ComingSoon();
   void RepaintBackground();
+
+  // --- OptionsHost ---------------------------------------------------------------------------
+  CardPacks& Packs() override { return *packs_; }
+  PackPlaces LibraryPlaces() override;
+  ProgramCursors& Cursors() override { return *cursors_; }
+  QSize ScreenSize() override;
+  void ApplySound() override;
+  void ApplyMusic() override;
+  void ApplyAnimations() override;
+  void ApplyCursor() override;
+  void ApplyButtonLook() override;
+  void ApplyNetMode() override;
+  void OpenPassport() override;
+  bool ReloadDeck() override;
+  bool ReloadBacks() override;
+  bool ReloadBackground() override;
+  void ApplyFonts() override;
+  void ApplyDesigns() override;
+  void ReloadRadioList() override;
+  void PlaySalute() override;
 
   // --- GameServices --------------------------------------------------------------------------
   std::string PlayerLine(int slot) override;
@@ -148,14 +187,14 @@ class TForm1 : public QMainWindow, private GameServices {
   std::unique_ptr<MusicWatchdog> watchdog_;
   std::unique_ptr<ProgramCursors> cursors_;
   std::unique_ptr<TableScreen> table_;
+  std::unique_ptr<MenuScreen> menu_;
+  std::unique_ptr<CardFlights> flights_;
+  std::unique_ptr<TitleAnimation> title_;
+  HistoryViewState historyState_;
   CascadePlayer computer_;
   Game game_;
 
   PictureBox* image1_ = nullptr;  // the title picture
-  std::array<TQemCardsButton*, 12> menuButtons_{};  // Button1..Button11 (index = number)
-  TQemCardsButton* bHistory_ = nullptr;
-  TQemCardsButton* bMode_ = nullptr;
-  TQemCardsButton* panel4_ = nullptr;  // club list header
   QMenu* popup_ = nullptr;
   QTimer timer1_;
 

@@ -6,11 +6,16 @@
 #include "records/player_file.h"
 #include "records/player_lines.h"
 #include "records/rating.h"
+#include "ui/card_flight.h"
 #include "ui/cards_button.h"
+#include "ui/menu_screen.h"
+#include "ui/packs.h"
+#include "ui/salute.h"
 #include "ui/cursors.h"
 #include "ui/dialog_frame.h"
 #include "ui/form_count.h"
 #include "ui/form_password.h"
+#include "ui/client_area.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/sound.h"
@@ -34,6 +39,7 @@ void TForm1::MenuPlayer(int k) {
   if (!menuMode_ || k < 1 || k > 5) return;
   const std::string line = PlayerLine(k);
   if (IsEmptyPlayerLine(line)) return;  // an empty club slot does nothing, silently
+  SaluteButton(menu_->Button(k));
   PlayEffect("WOPENFO");
   const PlayerLineFields fields = ParsePlayerLine(line);
   TFormPassword dialog(this, TFormPassword::Mode::Member, fields.name, fields.passwordField);
@@ -43,6 +49,7 @@ void TForm1::MenuPlayer(int k) {
 
 void TForm1::MenuGuest() {
   if (!menuMode_) return;
+  SaluteButton(menu_->Button(6));
   PlayEffect("WOPENFO");
   const QString offered = OfferedGuestName(QString::fromStdString(settings_.playerName), 20);
   TFormPassword dialog(this, TFormPassword::Mode::Guest, ToCp1251(offered).value_or("Mr.X"));
@@ -68,8 +75,9 @@ void TForm1::StartNewGame(int slot, const std::string& guestName, const std::str
 void TForm1::Timer1Tick() {
   if (captionAnim_) {
     ++titleTick_;
-    if (titleTick_ % 10 == 0) DrawTitle();
+    DrawTitle();
   }
+  if (menuMode_ && !captionAnim_) menu_->LayoutMainMenu(1);
   if (!game_.State().Running) return;
   game_.Tick();
 }
@@ -95,6 +103,8 @@ void TForm1::ClickUserCard(QPoint point, Qt::MouseButton button) {
   if (!g.Running || g.State != PlayState::Tricks || g.Turn != kUserSeat) return;
   const int slot = table_->UserSlotAt(point);
   if (slot == 0) return;
+  if (settings_.saluteCards && (g.TrickPos == 1 || IsLegal(g, kUserSeat, slot)))
+    ui::PlaySalute(client_, *packs_, table_->Hand(kUserSeat)->mapTo(client_, point));
   game_.ClickOwnCard(slot);
   UpdateHandCursor(point);
 }
@@ -158,7 +168,14 @@ void TForm1::RenameDuringGame() {
                   FromCp1251(dialog.Name()));
 }
 
-void TForm1::FlyCard(int, int, const Card&) {}
-void TForm1::FlyTrick(int) {}
+void TForm1::FlyCard(int seat, int fromSlot, const Card& card) {
+  if (!settings_.flyingCards) return;
+  FlyCardToTable(*flights_, *table_, seat, fromSlot, card, settings_.speed);
+}
+
+void TForm1::FlyTrick(int winner) {
+  if (!settings_.flyingCards) return;
+  FlyTrickOff(*flights_, *table_, game_.State(), winner, settings_.speed, packs_->Background());
+}
 
 }  // namespace welka::ui

@@ -149,6 +149,42 @@ class GameWindowTest : public QObject {
     QVERIFY(listed);
   }
 
+  // The window's own flights: every card and trick flies (speed 6 draws only the end) and the
+  // overlay is gone again after each flight.
+  void FlightsOfTheWindowItself() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QStringLiteral("Flyer"), QString());
+    answers.answers[QStringLiteral("TFormCount")] = [](QDialog* d) { DialogAnswerer::Click(d, "Button1"); };
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.MutableSettings().flyingCards = true;
+    w.MutableSettings().speed = 6;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QTest::mouseClick(w.Table().Button7(), Qt::LeftButton);
+    // Two tricks: cards fly to the table and the tricks fly off to their winners.
+    for (int step = 0; step < 200 && w.State().PlayedCount < 9; ++step) {
+      const GameState& g = w.State();
+      if (g.State == PlayState::Tricks && g.Turn == kUserSeat) {
+        for (int slot = 1; slot <= g.CardsLeft[kUserSeat]; ++slot)
+          if (IsLegal(g, kUserSeat, slot)) {
+            QTest::mouseClick(w.Table().Hand(kUserSeat), Qt::LeftButton, {}, SlotPoint(w, slot));
+            break;
+          }
+      } else if (g.State == PlayState::Tricks) {
+        w.Timer1Tick();
+      } else {
+        QTest::mouseClick(w.Table().Button7(), Qt::LeftButton);
+      }
+      for (QWidget* child : w.Client()->findChildren<QWidget*>())
+        QVERIFY2(!(child->isVisible() && child->objectName() == QLatin1String("SpriteOverlay")),
+                 "an overlay stayed up after a flight");
+    }
+    QCOMPARE(w.State().PlayedCount, 9);
+  }
+
   void LargeWindowScreens() {
     WindowFixture f;
     DialogAnswerer answers;

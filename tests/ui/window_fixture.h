@@ -86,6 +86,7 @@ struct WindowFixture {
   QTemporaryDir dir;
   std::shared_ptr<SilentSound> sound = std::make_shared<SilentSound>();
   std::unique_ptr<ui::TForm1> window;
+  bool quick = true;
   std::uint64_t seed = 20261212;  // the same deals in every run, so screenshots stay the same
 
   // Copies the installed player files into a fresh data directory and starts the window.
@@ -103,6 +104,13 @@ struct WindowFixture {
     window->show();
     QTest::qWaitForWindowExposed(window.get());
     QTest::qWait(50);
+    if (quick) {
+      // No flights (tests/ui/flight_game_test.cpp flies them) and no salute: whole-game tests
+      // stay fast.
+      window->MutableSettings().flyingCards = false;
+      window->MutableSettings().saluteButtons = false;
+      window->MutableSettings().saluteCards = false;
+    }
   }
 
   void SaveScreenshot(const QString& name) const {
