@@ -1,5 +1,6 @@
 #include "ui/table_screen.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -9,11 +10,12 @@
 #include "ui/hand_layout.h"
 #include "ui/packs.h"
 #include "ui/picture_box.h"
+#include "ui/text.h"
 
 namespace welka::ui {
 namespace {
 
-QString Text(Word w) { return QString::fromUtf8(Tr(w).data(), static_cast<int>(Tr(w).size())); }
+QString Text(Word w) { return TrQ(w); }
 
 // Design rectangles (left, top, right, bottom) of the table's controls.
 struct DesignRect {
@@ -107,6 +109,7 @@ void TableScreen::LayoutTable() {
   button7_->show();
   button8_->show();
   visible_ = true;
+  RelabelButton7();
 }
 
 void TableScreen::HideTable() {
@@ -217,12 +220,15 @@ void TableScreen::DrawTableCentre() {
   centre_->SetPicture(QPixmap::fromImage(canvas));
 }
 
+QString TableScreen::PlateName(int seat) const {
+  return FromCp1251(game_->State().SeatNames[seat]);
+}
+
 void TableScreen::DrawNamePlates() {
-  const GameState& g = game_->State();
   for (int seat = 1; seat <= kSeats; ++seat) {
     QImage canvas;
-    DrawNamePlate(canvas, BackgroundPiece(plates_[seat]->geometry()),
-                  QString::fromStdString(g.SeatNames[seat]), QLatin1Char('y'), Ctx());
+    DrawNamePlate(canvas, BackgroundPiece(plates_[seat]->geometry()), PlateName(seat),
+                  QLatin1Char('y'), Ctx());
     plates_[seat]->SetPicture(QPixmap::fromImage(canvas));
   }
 }
@@ -341,6 +347,17 @@ void TableScreen::RelabelButton7() {
     case Button7Caption::NextDeal: button7_->setText(Text(Word::NextDeal)); break;
   }
   button8_->setText(Text(Word::ExitToMenu));
+  FitCaption(button7_, WindowFont(WindowFontRole::MenuButton, scale_, fonts_));
+  FitCaption(button8_, WindowFont(WindowFontRole::ResultButton, scale_, fonts_));
+}
+
+void TableScreen::FitCaption(TQemCardsButton* button, QFont font) {
+  // A caption longer than the button (some languages' "Sum up the game") gets a smaller type;
+  // the caps at both ends stay clear.
+  const int room = button->width() - 2 * std::max(8, button->height() / 3);
+  while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  button->setFont(font);
 }
 
 // --- TableView ------------------------------------------------------------------------------

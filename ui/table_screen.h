@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <array>
@@ -56,6 +57,8 @@ class TableScreen : public TableView {
   void DrawHand(int seat, bool reveal);
   void DrawTableCentre();
   void DrawNamePlates();
+  // The name a seat's plate shows (the engine keeps names in code page 1251).
+  QString PlateName(int seat) const;
   void DrawGamePicture();
 
   // The hand slot (1-based) under a point of ImageCards4, 0 for none.
@@ -101,6 +104,7 @@ class TableScreen : public TableView {
 
  private:
   QImage BackgroundPiece(const QRect& r) const;
+  static void FitCaption(TQemCardsButton* button, QFont font);
   void DrawCard(QPainter& p, const Card& card, int x, int y, bool faceUp) const;
   int SeatOfTableCard(int position) const;
   std::vector<int> CardLefts(int seat) const;

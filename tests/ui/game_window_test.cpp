@@ -203,6 +203,7 @@ class GameWindowTest : public QObject {
     QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
     QTRY_VERIFY(w.State().Running);
     QCOMPARE(w.Table().CardSize(), QSize(146, 198));
+    QCOMPARE(w.Table().PlateName(4), QStringLiteral("Большой"));
     QVERIFY(PlayToTheEnd(f, QStringLiteral("size5")));
     f.SaveScreenshot(QStringLiteral("end-of-game-size5.png"));
   }
