@@ -65,18 +65,35 @@ void KeyedAnimation::Start(const QString& name, bool animate, int stillFrame) {
   }
   if (!movie_ || movie_->fileName() != GifPath(name)) {
     movie_ = std::make_unique<QMovie>(GifPath(name));
-    movie_->setCacheMode(QMovie::CacheNone);
+    movie_->setCacheMode(QMovie::CacheAll);
     connect(movie_.get(), &QMovie::frameChanged, this, [this](int n) {
       frame_ = n;
-      Compose(KeyedOut(movie_->currentImage()));
+      // Each frame is keyed out once and kept: the menu shows these loops for hours.
+      static QHash<QString, QImage> keyed;
+      const QString key = name_ + QLatin1Char('#') + QString::number(n);
+      auto it = keyed.find(key);
+      if (it == keyed.end()) it = keyed.insert(key, KeyedOut(movie_->currentImage()));
+      Compose(*it);
     });
   }
-  movie_->start();
+  // The menu's timer drives the frames (Advance): no timer of its own wakes the program.
+  movie_->jumpToFrame(0);
+  running_ = true;
+  elapsedMs_ = 0;
 }
 
-void KeyedAnimation::Stop() {
-  if (movie_) movie_->stop();
+void KeyedAnimation::Advance(int ms) {
+  if (!running_ || !movie_) return;
+  elapsedMs_ += ms;
+  for (int guard = 0; guard < 100; ++guard) {
+    const int delay = std::max(10, movie_->nextFrameDelay());
+    if (elapsedMs_ < delay) break;
+    elapsedMs_ -= delay;
+    if (!movie_->jumpToNextFrame()) movie_->jumpToFrame(0);
+  }
 }
+
+void KeyedAnimation::Stop() { running_ = false; }
 
 void KeyedAnimation::Clear() {
   Stop();
@@ -84,7 +101,7 @@ void KeyedAnimation::Clear() {
   Compose(QImage());
 }
 
-bool KeyedAnimation::Running() const { return movie_ && movie_->state() == QMovie::Running; }
+bool KeyedAnimation::Running() const { return running_ && movie_ != nullptr; }
 
 void KeyedAnimation::Compose(const QImage& frame) {
   frameImage_ = frame;

@@ -40,6 +40,9 @@ class KeyedAnimation : public QWidget {
   void SetBackgroundPiece(const QPixmap& piece);
   void Start(const QString& name, bool animate, int stillFrame);
   void Stop();
+  // Moves a running animation on by `ms` milliseconds of its frame delays (called from the
+  // window's timer, so the animation has no timer of its own).
+  void Advance(int ms);
   // Clears the picture to the background piece and stops.
   void Clear();
 
@@ -63,6 +66,8 @@ class KeyedAnimation : public QWidget {
   QPixmap background_;
   QImage frameImage_;  // keyed out, premultiplied
   int frame_ = -1;
+  bool running_ = false;
+  int elapsedMs_ = 0;
 };
 
 }  // namespace welka::ui

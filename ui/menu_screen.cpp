@@ -191,12 +191,19 @@ TQemCardsButton* MenuScreen::Button(int k) const {
 
 // --- Phase 0 and 1 ------------------------------------------------------------------------------
 
-void MenuScreen::LayoutMainMenu(int phase) { LayoutMainMenu(phase, Now()); }
+void MenuScreen::LayoutMainMenu(int phase) {
+  // The clock is only read where it is shown: reading it consults the time zone every tick.
+  LayoutMainMenu(phase, phase == 0 || geometry_.clocks ? Now() : QDateTime());
+}
+
+// The main timer's interval on the menu.
+constexpr int kTickMs = 20;
 
 void MenuScreen::LayoutMainMenu(int phase, const QDateTime& now) {
   if (phase != 0) {
     if (!visible_) return;
     DrawFlames();
+    for (KeyedAnimation* a : {gif1_, gif2_, newsSiren_, chatSiren_}) a->Advance(kTickMs);
     if (geometry_.clocks) {
       DrawDeskClock(now.time());
       if (now.time().second() == 1) {

@@ -732,7 +732,9 @@ void MenuScreenTest::animationsStillWhenGifsAreOff() {
   m.settings.gifAnimations = true;
   m.Build();
   QVERIFY(gif->Running());
-  QTRY_VERIFY(gif->CurrentFrame() > 1);
+  // The menu's timer moves the animation on: a second of ticks shows several frames.
+  for (int tick = 0; tick < 50; ++tick) m.screen->LayoutMainMenu(1);
+  QVERIFY(gif->CurrentFrame() > 1);
 }
 
 void MenuScreenTest::commands() {
