@@ -5,6 +5,8 @@
 #include <QHash>
 #include <algorithm>
 
+#include "settings/words.h"
+
 namespace welka::ui {
 namespace {
 
@@ -53,6 +55,15 @@ QStringList FamiliesFor(const QString& slotName) {
       QStringList families{QString::fromLatin1(r.family)};
       for (const QString& f : r.fixedPitch ? kFixedFallbacks : kProportionalFallbacks)
         if (!families.contains(f)) families << f;
+      // The Comic face has no Cyrillic and no Chinese, Japanese or Korean: a text in those
+      // scripts would mix two faces glyph by glyph (Latin digits and punctuation in one, the
+      // letters in the other). The face that has the script then goes first.
+      if (!r.fixedPitch && QLatin1String(r.family) == QLatin1String("Comic Neue")) {
+        const int language = CurrentLanguage();
+        const int lead = language == kRussian ? 1 : (language == kChinese || language == kJapanese ||
+                                                     language == kKorean) ? 2 : 0;
+        if (lead > 0) families.move(lead, 0);
+      }
       return families;
     }
   }

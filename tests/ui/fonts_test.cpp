@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include "settings/words.h"
 #include "ui/fonts.h"
 
 using namespace welka::ui;
@@ -41,6 +42,25 @@ class FontsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Text in a script the Comic face lacks takes one face for all its glyphs, not a mix.
+  void theScriptsFaceLeadsForItsLanguages_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("English") << int(welka::kEnglish) << "Comic Neue";
+    QTest::newRow("Czech") << int(welka::kCzech) << "Comic Neue";
+    QTest::newRow("Russian") << int(welka::kRussian) << "DejaVu Sans";
+    QTest::newRow("Chinese") << int(welka::kChinese) << "WenQuanYi Micro Hei";
+    QTest::newRow("Korean") << int(welka::kKorean) << "WenQuanYi Micro Hei";
+  }
+  void theScriptsFaceLeadsForItsLanguages() {
+    QFETCH(int, language);
+    QFETCH(QString, family);
+    welka::SetLanguage(language);
+    QCOMPARE(FamiliesFor("Comic Sans MS").first(), family);
+    QCOMPARE(FamiliesFor("FixedSys").first(), QStringLiteral("DejaVu Sans Mono"));
+    welka::SetLanguage(welka::kEnglish);
+  }
+
   void slotNamesMapToInstalledFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
