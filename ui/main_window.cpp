@@ -142,18 +142,27 @@ void TForm1::CreateControls() {
   commands.history = [this] { ShowHistory(); };
   commands.options = [this] { ShowOptions(); };
   commands.exit = [this] { close(); };
-  const auto later = [this] {
-    PlayEffect("WOPENFO");
-    ComingSoon();
+  // Commands of parts that reach the online service: until it can be reached they say so, as
+  // the game does whenever the service is down.
+  const auto notice = [this](QStringList lines) {
+    return [this, lines] {
+      PlayEffect("WOPENFO");
+      ShowNotice(lines);
+    };
   };
-  commands.account = later;
-  commands.tournament = later;
-  commands.worldTopTen = later;
-  commands.statistics = later;
-  commands.advertising = [later](AdvIcon) { later(); };
-  commands.news = later;
-  commands.chat = later;
-  commands.radio = [later](Qt::MouseButton) { later(); };
+  const auto unavailable = notice({TrQ(Word::ServiceUnavailable)});
+  commands.account = notice({TrQ(Word::ComingSoon)});
+  commands.tournament = notice({TrQ(Word::AccountNeeded)});
+  commands.worldTopTen = unavailable;
+  commands.statistics = unavailable;
+  commands.advertising = [notice](AdvIcon) {
+    notice({TrQ(Word::MoreGames), TrQ(Word::PlayOurGames)})();
+  };
+  commands.news = unavailable;
+  commands.chat = unavailable;
+  commands.radio = [notice](Qt::MouseButton) {
+    notice({TrQ(Word::CantFind) + QStringLiteral("QemRadio.rad + QemRadio02.dll")})();
+  };
   commands.help = [this] { ShowHelp(); };
   MenuHost host;
   host.readPlayerFile = [this] { return ReadLines(); };
@@ -211,8 +220,14 @@ void TForm1::CreatePopupMenu() {
   add("ChangeName", [this] { RenameDuringGame(); });
   popup_->addSeparator();
   add("MSpeed", [this] { ShowSpeed(); });
-  add("MRadio", [this] { ShowNotice({TrQ(Word::ComingSoon)}); });
-  add("MChat", [this] { ShowNotice({TrQ(Word::ComingSoon)}); });
+  add("MRadio", [this] {
+    PlayEffect("WOPENFO");
+    ShowNotice({TrQ(Word::CantFind) + QStringLiteral("QemRadio.rad + QemRadio02.dll")});
+  });
+  add("MChat", [this] {
+    PlayEffect("WOPENFO");
+    ShowNotice({TrQ(Word::ServiceUnavailable)});
+  });
   popup_->addSeparator();
   add("Help", [this] { ShowHelp(); });
   add("About", [this] { ShowAbout(); });
