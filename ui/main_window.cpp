@@ -24,6 +24,7 @@
 #include "ui/client_area.h"
 #include "ui/settings_bridge.h"
 #include "ui/form_about.h"
+#include "ui/game_recorder.h"
 #include "ui/form_end_game.h"
 #include "ui/form_top_ten.h"
 #include "ui/intro.h"
@@ -103,6 +104,12 @@ TForm1::TForm1(StartOptions options)
   cursors_ = std::make_unique<ProgramCursors>(true, this);
   flights_ = std::make_unique<CardFlights>(client_);
   title_ = std::make_unique<TitleAnimation>(CurrentTitleTexts());
+  recorder_ = std::make_unique<GameRecorder>(
+      [this]() -> QImage {
+        if (settings_.gifSource == 2 && screen() != nullptr) return screen()->grabWindow(0).toImage();
+        return grab().toImage();
+      },
+      this);
 
   // The window as created: caption, a 760 x 500 client at 0,0, the title picture over it, and
   // everything of the menu and the table hidden.
@@ -406,6 +413,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   closing_ = true;
   timer1_.stop();
+  recorder_->Finish();
   if (sound_) sound_->MenuMusic(false);
   if (sound_) sound_->DeleteMenuMusicFile();
   if (!startupFailed_) {
@@ -542,7 +550,10 @@ void TForm1::ShowEndOfCycle(int place, int score) {
 
 void TForm1::OfferWorldTopTen(int) {}
 void TForm1::CloseNetwork() {}
-void TForm1::ShowMainMenu() { ReturnToMenu(); }
+void TForm1::ShowMainMenu() {
+  recorder_->Finish();
+  ReturnToMenu();
+}
 void TForm1::HideTable() {
   timer1_.setInterval(20);
   table_->HideTable();

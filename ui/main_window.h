@@ -29,6 +29,7 @@ class QAction;
 namespace welka::ui {
 
 class CardFlights;
+class GameRecorder;
 class CardPacks;
 class ClientArea;
 class MenuScreen;
@@ -72,6 +73,7 @@ class TForm1 : public QMainWindow, private GameServices, private OptionsHost {
   MenuScreen& Menu() { return *menu_; }
   QWidget* Client() const;
   const DataDirectory& Data() const { return data_; }
+  GameRecorder& Recorder() { return *recorder_; }
   QMenu* Popup() const { return popup_; }
   QAction* PopupAction(const char* name) const;
 
@@ -190,6 +192,7 @@ class TForm1 : public QMainWindow, private GameServices, private OptionsHost {
   std::unique_ptr<MenuScreen> menu_;
   std::unique_ptr<CardFlights> flights_;
   std::unique_ptr<TitleAnimation> title_;
+  std::unique_ptr<GameRecorder> recorder_;  // games saved as animations
   HistoryViewState historyState_;
   CascadePlayer computer_;
   Game game_;

@@ -8,6 +8,7 @@
 #include "records/rating.h"
 #include "ui/card_flight.h"
 #include "ui/cards_button.h"
+#include "ui/game_recorder.h"
 #include "ui/menu_screen.h"
 #include "ui/packs.h"
 #include "ui/salute.h"
@@ -70,6 +71,10 @@ void TForm1::StartNewGame(int slot, const std::string& guestName, const std::str
   if (slot == 6) game_.SetGuest(guestName, passwordField);
   if (settings_.tableDesign != settings_.menuDesign) LoadBackgroundFor(true);
   game_.Deal(false);
+  if (settings_.saveGif) {
+    const QString folder = QString::fromStdString((data_.Dir() / "Games").string());
+    recorder_->Start(folder, settings_.gifDelay);
+  }
 }
 
 void TForm1::Timer1Tick() {
@@ -84,6 +89,11 @@ void TForm1::Timer1Tick() {
 
 void TForm1::PressButton7() {
   if (!game_.State().Running) return;
+  // The end of a deal is one of the moments an animation of the game keeps.
+  if (game_.State().State == PlayState::LastTrick && recorder_->Recording()) {
+    table_->RedrawAll();
+    recorder_->Capture();
+  }
   game_.PressButton7();
 }
 

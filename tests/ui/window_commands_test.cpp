@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QTest>
 
 #include "core/rules.h"
 #include "settings/settings_file.h"
 #include "ui/cards_button.h"
+#include "ui/game_recorder.h"
 #include "ui/hand_layout.h"
 #include "ui/menu_screen.h"
 #include "ui/picture_box.h"
@@ -193,6 +195,31 @@ class WindowCommandsTest : public QObject {
       }
     }
     QCOMPARE(w.State().PlayedCount, 5);  // a whole trick was played and collected
+  }
+
+  // "Save games as GIFs": the game is kept as an animation, finished when the game is left.
+  void AGameIsSavedAsAnAnimation() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerGuest(answers);
+    answers.answers[QStringLiteral("MessageBox")] = [](QDialog* d) { DialogAnswerer::Click(d, "Yes"); };
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.Settings().saveGif = true;
+    w.Settings().gifDelay = 40;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QTest::mouseClick(w.Table().Button7(), Qt::LeftButton);
+    QTest::qWait(300);
+    QVERIFY(w.Recorder().Frames() >= 3);
+    w.QuitToMenu();
+    QVERIFY(!w.Recorder().Recording());
+    const QStringList saved = QDir(f.dir.filePath("Games")).entryList({"Welka_*.gif"}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QMovie movie(f.dir.filePath("Games/" + saved.front()));
+    QVERIFY(movie.isValid());
+    QVERIFY(movie.frameCount() >= 3);
   }
 };
 
