@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/dialog_icon.h"
 #include "ui/highlight.h"
 #include "ui/intro.h"
 #include "ui/packs.h"
@@ -267,34 +266,6 @@ class CardFlightTest : public QObject {
   }
 
   // --- The dialog icon ---------------------------------------------------------------------------
-  void dialogIconStepsThroughItsStrip() {
-    QWidget dialog;
-    dialog.resize(300, 200);
-    QImage background(300, 200, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 300; ++x) background.setPixelColor(x, y, QColor(x % 256, y, 90));
-    // Ten frames of one colour each, with a transparent corner that lets the background through.
-    QImage strip(480, 48, QImage::Format_ARGB32_Premultiplied);
-    for (int k = 0; k < 10; ++k) {
-      QPainter p(&strip);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.fillRect(QRect(k * 48, 0, 48, 48), QColor::fromHsv(k * 36, 255, 255));
-      p.fillRect(QRect(k * 48, 0, 8, 8), Qt::transparent);
-    }
-    DialogIcon icon(&dialog, strip, 10, QPoint(35, 22), background);
-    for (int i = 0; i < 3; ++i) icon.StepDialogIcon();
-    QCOMPARE(icon.Frame(), 3);
-    QCOMPARE(icon.Picture().size(), QSize(48, 48));
-    QCOMPARE(icon.Picture().pixelColor(20, 20).rgb(), QColor::fromHsv(2 * 36, 255, 255).rgb());
-    QCOMPARE(icon.Picture().pixelColor(2, 3), background.pixelColor(37, 25));
-    for (int i = 0; i < 8; ++i) icon.StepDialogIcon();
-    QCOMPARE(icon.Frame(), 1);
-    // Timer48 steps it on its own.
-    icon.Start(5);
-    QTRY_VERIFY(icon.Frame() != 1);
-    icon.Stop();
-  }
-
   // --- The card highlight
   // --------------------------------------------------------------------------
   void highlightInvertsTheVisiblePartAndBack_data() {

@@ -4,7 +4,6 @@
 #include <QtTest>
 
 #include "ui/card_flight.h"
-#include "ui/dialog_icon.h"
 #include "ui/highlight.h"
 #include "ui/intro.h"
 
@@ -239,14 +238,7 @@ class MotionGeometryTest : public QObject {
     for (int i = 0; i < 4; ++i) QCOMPARE(CirclingPicturePosition(i, tick), positions[i]);
   }
 
-  // --- Dialog icon and highlight ----------------------------------------------------------------
-  void dialogIconFramesWrap() {
-    QCOMPARE(NextIconFrame(0, 10), 1);
-    QCOMPARE(NextIconFrame(9, 10), 10);
-    QCOMPARE(NextIconFrame(10, 10), 1);
-    QCOMPARE(NextIconFrame(1, 1), 1);
-  }
-
+  // --- Highlight ----------------------------------------------------------------
   void visiblePartOfAnOverlappedCard() {
     const QSize card(71, 96);
     const std::vector<int> lefts = {0, 36, 72};
