@@ -10,28 +10,9 @@
 #include "core/cp1251.h"
 #include "core/hand_order.h"
 #include "core/values.h"
+#include "support/card_strings.h"
 
 namespace welka::test {
-
-inline std::vector<Card> Cards(const std::string& utf8, GameVariant v) {
-  std::vector<Card> out;
-  std::istringstream in(utf8);
-  std::string word;
-  while (in >> word) {
-    const auto code = ParseCardCodeUtf8(word);
-    if (!code) throw std::invalid_argument("bad card " + word);
-    const auto card = CardInVariant(code->rank, code->suit, v);
-    if (!card) throw std::invalid_argument("not in this deck: " + word);
-    out.push_back(*card);
-  }
-  return out;
-}
-
-inline char Suit(const std::string& utf8) {
-  const auto bytes = Utf8ToCp1251(utf8);
-  if (!bytes || bytes->size() != 1) throw std::invalid_argument("bad suit " + utf8);
-  return (*bytes)[0];
-}
 
 // A position as the seat to move sees it. `voids` lists "seat:suit" words, e.g. "2:ч 4:п".
 // The hand is sorted as the game sorts it; nothing checks that the sizes fit a real deal, so a

@@ -17,20 +17,6 @@ int RandomLegalPlayer::ChooseSlot(const GameState& g, int seat) {
   return n == 0 ? 1 : legal[rng_.Uniform(0, n - 1)];
 }
 
-std::vector<Card> Cards(const std::string& utf8, GameVariant v) {
-  std::vector<Card> out;
-  std::istringstream in(utf8);
-  std::string word;
-  while (in >> word) {
-    const auto code = ParseCardCodeUtf8(word);
-    if (!code) throw std::invalid_argument("bad card " + word);
-    const auto card = CardInVariant(code->rank, code->suit, v);
-    if (!card) throw std::invalid_argument("not in this deck: " + word);
-    out.push_back(*card);
-  }
-  return out;
-}
-
 GivenDeck DeckForHands(GameVariant v, const std::string& seat1, const std::string& seat2,
                        const std::string& seat3, const std::string& seat4, int firstSeat) {
   GivenDeck given;

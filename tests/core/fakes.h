@@ -10,6 +10,7 @@
 #include "records/history_entry.h"
 #include "records/player_lines.h"
 #include "records/rating.h"
+#include "support/card_strings.h"
 
 namespace welka::test {
 
@@ -129,8 +130,6 @@ class RandomLegalPlayer : public MovePolicy {
   Rng rng_;
 };
 
-// Parses "Тч 2б 7п" (UTF-8 codes separated by blanks) into cards of variant v.
-std::vector<Card> Cards(const std::string& utf8, GameVariant v);
 
 // A deck whose blocks give the hands listed (seat 1, 2, 3, 4; n cards each) to the seats.
 GivenDeck DeckForHands(GameVariant v, const std::string& seat1, const std::string& seat2,
