@@ -491,7 +491,7 @@ void MenuScreen::DrawCandles() {
 
 void MenuScreen::DrawFlames() {
   for (int spot = 0; spot < 6; ++spot) flameShown_[spot] = FlameFrame(flameStep_, spot);
-  for (int c = 0; c < 2; ++c) flames_[c]->SetPicture(flameStrips_[c][flameStep_]);
+  for (int c = 0; c < 2; ++c) flames_[c]->SetPictureNow(flameStrips_[c][flameStep_]);
   flameStep_ = (flameStep_ + 1) % kFlameFrames;
 }
 

@@ -16,6 +16,11 @@ void PictureBox::SetPicture(const QPixmap& picture) {
   update();
 }
 
+void PictureBox::SetPictureNow(const QPixmap& picture) {
+  picture_ = picture;
+  if (isVisible()) repaint();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   if (!picture_.isNull()) p.drawPixmap(event->rect(), picture_, event->rect());

@@ -16,6 +16,9 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent, const QString& name);
 
   void SetPicture(const QPixmap& picture);
+  // Sets the picture and paints it at once, inside the current event (a picture that changes on
+  // every tick of a timer then costs no second wake-up of the event loop).
+  void SetPictureNow(const QPixmap& picture);
   const QPixmap& Picture() const { return picture_; }
 
   std::function<void(QMouseEvent*)> onPress;
