@@ -294,6 +294,7 @@ void TForm1::FirstPaint() {
   fonts_ = FontsOf(settings_);
   sound_->SetSoundOn(settings_.soundOn);
   cursors_->SetOwnCursor(settings_.ownCursor);
+  cursors_->Set(this, CursorShape::Arrow);  // the window's own arrow (or the system's)
   ApplyWindowSize();
   ApplyLanguage();
   DrawTitle();
