@@ -491,7 +491,13 @@ void MenuScreen::DrawCandles() {
 
 void MenuScreen::DrawFlames() {
   for (int spot = 0; spot < 6; ++spot) flameShown_[spot] = FlameFrame(flameStep_, spot);
-  for (int c = 0; c < 2; ++c) flames_[c]->SetPictureNow(flameStrips_[c][flameStep_]);
+  // Both strips are painted in one pass and reach the screen in one flush.
+  QRegion changed;
+  for (int c = 0; c < 2; ++c) {
+    flames_[c]->SetPictureQuietly(flameStrips_[c][flameStep_]);
+    if (flames_[c]->isVisible()) changed += flames_[c]->geometry();
+  }
+  if (!changed.isEmpty()) client_->repaint(changed);
   flameStep_ = (flameStep_ + 1) % kFlameFrames;
 }
 

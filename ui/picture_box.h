@@ -19,6 +19,8 @@ class PictureBox : public QWidget {
   // Sets the picture and paints it at once, inside the current event (a picture that changes on
   // every tick of a timer then costs no second wake-up of the event loop).
   void SetPictureNow(const QPixmap& picture);
+  // Sets the picture without asking for a paint: the owner repaints a region holding it.
+  void SetPictureQuietly(const QPixmap& picture) { picture_ = picture; }
   const QPixmap& Picture() const { return picture_; }
 
   std::function<void(QMouseEvent*)> onPress;
