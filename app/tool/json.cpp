@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "core/cp1251.h"
 
@@ -73,6 +74,7 @@ class Parser {
   std::optional<Value> ParseObject(int depth) {
     ++pos_;  // '{'
     Object members;
+    std::unordered_set<std::string> names;  // a hashed look-up: many members must not be slow
     SkipSpace();
     if (pos_ < text_.size() && text_[pos_] == '}') {
       ++pos_;
@@ -89,8 +91,7 @@ class Parser {
       SkipSpace();
       auto value = ParseValue(depth);
       if (!value) return std::nullopt;
-      for (const auto& member : members)
-        if (member.first == *key) return Fail("duplicate member \"" + *key + "\"");
+      if (!names.insert(*key).second) return Fail("duplicate member \"" + *key + "\"");
       members.emplace_back(std::move(*key), std::move(*value));
       SkipSpace();
       if (pos_ >= text_.size()) return Fail("unexpected end of input");

@@ -38,6 +38,22 @@ TEST(Json, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_NE(r.error.find("deep"), std::string::npos);
 }
 
+// Duplicate names are found by a hashed look-up: an object of very many members (a hostile
+// input) is read in one pass, where comparing every pair would run for minutes.
+TEST(Json, ManyMembersAreReadAndADuplicateAmongThemIsFound) {
+  constexpr int kMembers = 300000;
+  std::string text = "{";
+  for (int i = 0; i < kMembers; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  const std::string unique = text.substr(0, text.size() - 1) + "}";
+  const auto r = Parse(unique);
+  ASSERT_TRUE(r.value) << r.error;
+  EXPECT_EQ(r.value->AsObject().size(), static_cast<std::size_t>(kMembers));
+  EXPECT_EQ(r.value->Find("k299999")->AsInt(), 299999);
+  const auto twice = Parse(text + "\"k7\":0}");
+  EXPECT_FALSE(twice.value);
+  EXPECT_NE(twice.error.find("duplicate member \"k7\""), std::string::npos) << twice.error;
+}
+
 TEST(Json, HugeIntegersBecomeRealNumbers) {
   const auto r = Parse("123456789012345678901234567890");
   ASSERT_TRUE(r.value);
