@@ -1,5 +1,6 @@
 #include <exception>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "app/tool/commands.h"
@@ -25,6 +26,35 @@ constexpr Command kCommands[] = {
     {"easter", RunEaster, "easter --year Y"},
 };
 
+// An error message as one line of bounded length: control characters that came with the input
+// (a line break inside an option value or a JSON string) are written as escapes, and a message
+// that echoes a huge value is cut.
+std::string OneLine(std::string_view text) {
+  constexpr std::size_t kMost = 400;
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (out.size() >= kMost) {
+      // Cut at a character boundary: drop a trailing multi-byte character whole.
+      while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+      if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+      return out + "...";
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (c < 0x20 || c == 0x7F) {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 void PrintUsage(std::ostream& out) {
   out << "usage: welka-tool COMMAND [options]\ncommands:\n";
   for (const auto& c : kCommands) out << "  " << c.usage << '\n';
@@ -49,10 +79,10 @@ int Dispatch(const Args& argv, Io& io) {
     try {
       return c.run(rest, io);
     } catch (const UsageError& e) {
-      io.err << "welka-tool " << c.name << ": " << e.what() << '\n';
+      io.err << "welka-tool " << c.name << ": " << OneLine(e.what()) << '\n';
       return 2;
     } catch (const InvalidInput& e) {
-      io.err << "welka-tool " << c.name << ": " << e.what() << '\n';
+      io.err << "welka-tool " << c.name << ": " << OneLine(e.what()) << '\n';
       return 1;
     } catch (const std::bad_alloc&) {
       io.err << "welka-tool " << c.name << ": out of memory\n";
@@ -62,7 +92,7 @@ int Dispatch(const Args& argv, Io& io) {
       return 2;
     }
   }
-  io.err << "welka-tool: unknown command \"" << argv[0] << "\" (try --help)\n";
+  io.err << "welka-tool: unknown command \"" << OneLine(argv[0]) << "\" (try --help)\n";
   return 2;
 }
 

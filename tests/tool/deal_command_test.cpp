@@ -56,6 +56,13 @@ TEST(DealCommand, MalformedArgumentsExitTwoWithOneLine) {
       {"deal", "--variant", "2", "--colour", "red"},
       {"deal", "--variant", "2", "extra"},
       {"deal", "--variant", "2", "--game-number", "0"},
+      {"deal", "--variant", "2", "--game-number", "2147483648"},
+      {"deal", "--variant", "2", "--seed", "18446744073709551616"},
+      {"deal", "--variant", "2", "--seed"},
+      {"deal", "--variant=2"},
+      {"deal", "--variant", "3\n4"},  // a line break inside a value is echoed as an escape
+      {"deal", "--variant", std::string(5000, '9')},  // a huge value is cut in the message
+      {"no\nsuch\rcommand"},
       {"nosuchcommand"},
       {},
   };
@@ -65,6 +72,8 @@ TEST(DealCommand, MalformedArgumentsExitTwoWithOneLine) {
     EXPECT_TRUE(r.out.empty());
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 600u);
   }
 }
 
