@@ -128,7 +128,7 @@ void Game::LeaveFinishedGame() {
 
   HistoryEntry entry;
   entry.HName = g_.PlayerName;
-  if (session_.Network()) {
+  if (session_.Network() || session_.Tournament()) {  // the people at the table
     entry.HName.clear();
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (seat > 1) entry.HName += "/";

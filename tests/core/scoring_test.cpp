@@ -250,6 +250,51 @@ TEST(LeavingAGame, AGameInsideTheCycleKeepsTheTopTen) {
   EXPECT_EQ(ann.score, 100 + f.game.State().GameScore);
 }
 
+// The history names the player in a game against the computer, and the people at the table
+// ("/"-separated, seats 1 to 4) in local-network and tournament play.
+TEST(LeavingAGame, HistoryNamesThePeopleAtNetworkAndTournamentTables) {
+  struct Row {
+    PlayMode mode;
+    const char* name;
+    GameKind kind;
+  };
+  const GivenDeck allTrumps = test::DeckForHands(GameVariant::Brazilian,
+                                                 "2ч 3ч 4ч 5ч 6ч Вч Дч Кч 1ч Тч",
+                                                 "2б 3б 4б 5б 6б Вб Дб Кб 1б Тб",
+                                                 "2к 3к 4к 5к 6к Вк Дк Кк 1к Тк",
+                                                 "2п 3п 4п 5п 6п Вп Дп Кп 1п Тп", 4);
+  for (const Row& row : {Row{PlayMode::Local, "Ann                 ", GameKind::Local},
+                         Row{PlayMode::Network, "///", GameKind::Network},
+                         Row{PlayMode::Tournament, "///", GameKind::Tournament}}) {
+    test::RecordingView view;
+    test::RecordingServices services;
+    services.file = ClubFile();
+    Game game(view, services);
+    Session session;
+    session.mode = row.mode;
+    session.netGuests = 0;
+    game.SetSession(session);
+    game.SetGuest("Ann                 ", MakePasswordField(""));
+    game.SetPlayerSlot(row.mode == PlayMode::Tournament ? 8 : 6);
+    game.Deal(false, &allTrumps);  // seat 4 takes all 120 points: one deal ends the game
+    const GameState& g = game.State();
+    while (!g.GameScored) {
+      if (g.State != PlayState::Tricks) {
+        game.PressButton7();
+        continue;
+      }
+      int slot = 1;
+      while (!IsLegal(g, g.Turn, slot)) ++slot;
+      if (g.Turn == kUserSeat) game.ClickOwnCard(slot);
+      else game.ReceiveCard(slot);
+    }
+    game.LeaveFinishedGame();
+    ASSERT_EQ(services.history.size(), 1u);
+    EXPECT_EQ(services.history[0].HName, row.name);
+    EXPECT_EQ(services.history[0].Ac, row.kind);
+  }
+}
+
 TEST(LeavingAGame, AbandoningRemovesThePlayersLineAndRecordsNothing) {
   test::RecordingView view;
   test::RecordingServices services;
