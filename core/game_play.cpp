@@ -20,7 +20,7 @@ void Game::PlayCard(int slot, bool send) {
   const int seat = g_.Turn;
   g_.State = PlayState::Tricks;
   if (send) {
-    const std::string digit(1, static_cast<char>('0' + session_.OwnSeat()));
+    const std::string digit(1, static_cast<char>('0' + session_.MessageSeat()));
     if (session_.Network()) Send("h" + TwoDigitSlot(slot) + digit);
     if (session_.Tournament()) Send("hh" + TwoDigitSlot(slot) + digit);
   }

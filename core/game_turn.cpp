@@ -6,7 +6,7 @@
 namespace welka {
 
 void Game::PressButton7() {
-  const std::string seat(1, static_cast<char>('0' + session_.OwnSeat()));
+  const std::string seat(1, static_cast<char>('0' + session_.MessageSeat()));
   switch (g_.State) {
     case PlayState::Dealt:
       g_.State = PlayState::Tricks;

@@ -18,8 +18,11 @@ struct Session {
   bool Network() const { return mode == PlayMode::Network; }
   bool Tournament() const { return mode == PlayMode::Tournament; }
   bool NetHost() const { return Network() && netSeat == 1; }
-  // The own network or tournament seat digit carried by outgoing messages.
+  // The own network or tournament seat: where this machine shows the host or table seat 1.
   int OwnSeat() const { return Tournament() ? tournamentSeat : netSeat; }
+  // The seat digit carried by outgoing table messages: the own local-network seat, 0 outside
+  // local-network play (a tournament frame carries its seat in its last byte instead).
+  int MessageSeat() const { return Network() ? netSeat : 0; }
 };
 
 }  // namespace welka

@@ -166,6 +166,39 @@ TEST(Play, UserClicksAreCheckedAndTheHandClosesUp) {
   EXPECT_EQ(g.Turn, 1);
 }
 
+// The user's start and card go out with the own local-network seat digit; a tournament frame
+// carries the digit 0 (its seat travels in the frame's last byte).
+TEST(Play, MessagesCarryTheOwnNetworkSeatDigit) {
+  struct Row {
+    PlayMode mode;
+    int ownSeat;
+    const char* start;
+    const char* card;
+  };
+  const GivenDeck deck = DeckForHands(GameVariant::Brazilian,
+                                      "2ч 3ч 4ч 5ч 6ч Вч Дч Кч 1ч Тч",
+                                      "2б 3б 4б 5б 6б Вб Дб Кб 1б Тб",
+                                      "2к 3к 4к 5к 6к Вк Дк Кк 1к Тк",
+                                      "2п 3п 4п 5п 6п Вп Дп Кп 1п Тп", 4);
+  for (const Row& row : {Row{PlayMode::Network, 3, "go3", "h033"},
+                         Row{PlayMode::Tournament, 2, "hgo0", "hh030"}}) {
+    SilentTable view;
+    NoServices services;
+    test::RecordingLink link;
+    Game game(view, services, &link);
+    Session session;
+    session.mode = row.mode;
+    session.netSeat = row.mode == PlayMode::Network ? row.ownSeat : 1;
+    session.netGuests = 2;
+    session.tournamentSeat = row.mode == PlayMode::Tournament ? row.ownSeat : 1;
+    game.SetSession(session);
+    game.Deal(false, &deck);
+    game.PressButton7();
+    ASSERT_EQ(game.ClickOwnCard(3), ClickResult::Played);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{row.start, row.card}));
+  }
+}
+
 TEST(Play, IllegalClickPlaysTheErrorSoundAndChangesNothing) {
   test::RecordingView view;
   NoServices services;
