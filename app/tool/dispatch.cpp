@@ -88,7 +88,7 @@ int Dispatch(const Args& argv, Io& io) {
       io.err << "welka-tool " << c.name << ": out of memory\n";
       return 2;
     } catch (const std::exception& e) {
-      io.err << "welka-tool " << c.name << ": internal error: " << e.what() << '\n';
+      io.err << "welka-tool " << c.name << ": internal error: " << OneLine(e.what()) << '\n';
       return 2;
     }
   }
