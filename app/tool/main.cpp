@@ -9,5 +9,10 @@ int main(int argc, char** argv) {
   welka::tool::Io io{std::cin, std::cout, std::cerr};
   const int code = welka::tool::Dispatch(args, io);
   std::cout.flush();
+  if (!std::cout) {
+    // A full disk or a closed pipe: the answer is lost, so this run did not succeed.
+    std::cerr << "welka-tool: cannot write the answer to standard output\n";
+    return code != 0 ? code : 2;
+  }
   return code;
 }

@@ -1,7 +1,12 @@
 // welka-tool deal: its output and its refusals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/card.h"
 #include "tool_helpers.h"
@@ -75,6 +80,23 @@ TEST(DealCommand, MalformedArgumentsExitTwoWithOneLine) {
     EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
     EXPECT_LT(r.err.size(), 600u);
   }
+}
+
+// An answer that cannot be written (a full disk) is a failure with one line, not a silent success.
+TEST(DealCommand, AnAnswerThatCannotBeWrittenIsAFailure) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  const std::string errFile = testing::TempDir() + "welka_tool_full.err";
+  const std::string command = std::string("'") + WELKA_TOOL_PATH +
+                              "' deal --variant 3 --seed 7 >/dev/full 2>'" + errFile + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  std::ifstream err(errFile);
+  std::string line, extra;
+  EXPECT_TRUE(std::getline(err, line));
+  EXPECT_NE(line.find("standard output"), std::string::npos) << line;
+  EXPECT_FALSE(std::getline(err, extra));
+  std::remove(errFile.c_str());
 }
 
 }  // namespace
