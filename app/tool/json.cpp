@@ -20,6 +20,9 @@ const Value* Value::Find(std::string_view key) const {
 namespace {
 
 constexpr int kMaxDepth = 64;
+// No document of the tool needs more than a few hundred values; the cap keeps the memory of a
+// hostile input (millions of tiny values) within a small multiple of its size.
+constexpr std::size_t kMaxValues = std::size_t{1} << 20;
 
 class Parser {
  public:
@@ -55,6 +58,7 @@ class Parser {
 
   std::optional<Value> ParseValue(int depth) {
     if (depth > kMaxDepth) return Fail("nesting too deep");
+    if (++values_ > kMaxValues) return Fail("too many values");
     if (pos_ >= text_.size()) return Fail("unexpected end of input");
     const char c = text_[pos_];
     if (c == '{') return ParseObject(depth + 1);
@@ -263,6 +267,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t values_ = 0;
   std::string error_;
 };
 

@@ -54,6 +54,16 @@ TEST(Json, ManyMembersAreReadAndADuplicateAmongThemIsFound) {
   EXPECT_NE(twice.error.find("duplicate member \"k7\""), std::string::npos) << twice.error;
 }
 
+// Millions of tiny values (a few bytes each in the text, far more in memory) are refused.
+TEST(Json, ADocumentOfMillionsOfValuesIsRefused) {
+  std::string text = "[";
+  for (int i = 0; i < 3000000; ++i) text += "[],";
+  text += "[]]";
+  const auto r = Parse(text);
+  EXPECT_FALSE(r.value);
+  EXPECT_NE(r.error.find("too many values"), std::string::npos) << r.error;
+}
+
 TEST(Json, HugeIntegersBecomeRealNumbers) {
   const auto r = Parse("123456789012345678901234567890");
   ASSERT_TRUE(r.value);
