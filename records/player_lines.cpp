@@ -55,7 +55,10 @@ std::optional<long long> ParseDecimalField(std::string_view text) {
   if (t.empty()) return std::nullopt;
   long long v = 0;
   const char* begin = t.data();
-  if (*begin == '+') ++begin;
+  if (*begin == '+') {
+    ++begin;
+    if (begin != t.data() + t.size() && *begin == '-') return std::nullopt;  // "+-5" is no number
+  }
   const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), v);
   if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
   return v;

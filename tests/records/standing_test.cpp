@@ -94,6 +94,13 @@ TEST(PlayerLines, LineLayout) {
   EXPECT_EQ(f.games, 10);
   EXPECT_EQ(f.score, -20);
   EXPECT_TRUE(ParsePlayerLine(kEmptyPlayerLine).empty);
+
+  // Numbers of the fixed columns: blanks around and one leading "+" are read, nothing else.
+  EXPECT_EQ(ParseDecimalField("   -20"), -20);
+  EXPECT_EQ(ParseDecimalField(" +12 "), 12);
+  EXPECT_FALSE(ParseDecimalField("+-5"));
+  EXPECT_FALSE(ParseDecimalField("1 2"));
+  EXPECT_FALSE(ParseDecimalField("+"));
 }
 
 std::string Member(const char* name, double rating) {

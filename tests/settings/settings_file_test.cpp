@@ -182,6 +182,9 @@ TEST(SettingsFile, ReaderRules) {
   EXPECT_EQ(end, SettingsReadEnd::Stopped);
   EXPECT_EQ(s.language, 5);
   EXPECT_EQ(s.variant, 2);
+  EXPECT_EQ(ReadBack(Edit([](auto& l) { l[3] = "+-3"; }), &end).deck, 0);  // no number either
+  EXPECT_EQ(end, SettingsReadEnd::Stopped);
+  EXPECT_EQ(ReadBack(Edit([](auto& l) { l[3] = " +17 "; })).deck, 17);
 
   // Line 6 shorter than 3 characters stops reading before the variant.
   s = ReadBack(Edit([](auto& l) { l[5] = "07"; }));
