@@ -27,7 +27,9 @@ constexpr std::array<int, 256> MakeIndex() {
 constexpr std::array<int, 256> kIndex = MakeIndex();
 
 std::uint16_t NextKey(std::uint16_t key, unsigned char cipherByte) {
-  return static_cast<std::uint16_t>((cipherByte + key) * kCipherMultiplier + kCipherIncrement);
+  // In 32 unsigned bits: (255 + 65535) * 40693 does not fit an int.
+  const std::uint32_t sum = static_cast<std::uint32_t>(cipherByte) + key;
+  return static_cast<std::uint16_t>(sum * kCipherMultiplier + kCipherIncrement);
 }
 
 }  // namespace
