@@ -82,10 +82,25 @@ std::string FileDate(const fs::path& path) {
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys))));
 }
 
+// The line of CR LF text that starts at `pos`, with `pos` moved past its line end (the lines of
+// SplitCrLfLines, one at a time, so that a file of many short lines is never split whole);
+// false at the end of the text.
+bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
+  if (pos >= text.size()) return false;
+  const std::size_t end = text.find("\r\n", pos);
+  const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+  line = text.substr(pos, stop - pos);
+  pos = end == std::string_view::npos ? text.size() : end + 2;
+  return true;
+}
+
 // The entry lines of a valid file's bytes (before the end line).
 std::vector<std::string_view> EntryLines(std::string_view bytes, int entries) {
-  std::vector<std::string_view> lines = SplitCrLfLines(bytes);
-  lines.resize(static_cast<std::size_t>(entries));
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  std::string_view line;
+  while (static_cast<int>(lines.size()) < entries && NextLine(bytes, pos, line))
+    lines.push_back(line);
   return lines;
 }
 
@@ -150,25 +165,25 @@ HistoryCheck CheckHistoryBytes(std::string_view bytes) {
   HistoryCheck invalid;
   // A byte without a character in code page 1251 makes the file no text of the page.
   if (bytes.find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos) return invalid;
-  const std::vector<std::string_view> lines = SplitCrLfLines(bytes);
-  std::size_t end = 0;
+  std::size_t pos = 0;
+  std::string_view line;
+  int entries = 0;
   HistorySums total;
-  for (;; ++end) {
-    if (end >= lines.size()) return invalid;  // no end line
-    const std::string_view line = lines[end];
-    if (line.size() <= 113) return invalid;   // too short for an entry and for the end line
+  for (;; ++entries) {
+    if (!NextLine(bytes, pos, line)) return invalid;  // no end line
+    if (line.size() <= 113) return invalid;  // too short for an entry and for the end line
     total.Add(SumsOfColumns1To99(line));
-    if (line[0] == '$') break;                // the end line
+    if (line[0] == '$') break;               // the end line
   }
-  if (end + 1 >= lines.size() || lines[end + 1].size() <= 29) return invalid;
-  const std::string_view totals = lines[end + 1];
+  std::string_view totals;
+  if (!NextLine(bytes, pos, totals) || totals.size() <= 29) return invalid;
   const auto a = ParseDecimalField(totals.substr(0, 10));
   const auto b = ParseDecimalField(totals.substr(10, 10));
   const auto c = ParseDecimalField(totals.substr(20, 10));
   if (!a || !b || !c || *a != total.a || *b != total.b || *c != total.c) return invalid;
   HistoryCheck ok;
   ok.valid = true;
-  ok.entries = static_cast<int>(end);
+  ok.entries = entries;
   return ok;
 }
 
@@ -252,7 +267,9 @@ std::vector<HistoryRow> ReadHistoryRows(const fs::path& path) {
   if (file.status != ReadStatus::Ok) return rows;
   static constexpr std::size_t kFirst[6] = {1, 6, 16, 67, 70, 80};
   static constexpr std::size_t kWidth[6] = {5, 10, 51, 3, 10, 10};
-  for (const std::string_view line : SplitCrLfLines(file.bytes)) {
+  std::size_t pos = 0;
+  std::string_view line;
+  while (NextLine(file.bytes, pos, line)) {
     if (line.empty() || line[0] == '$') break;
     HistoryRow row;
     for (int k = 0; k < 6; ++k) {

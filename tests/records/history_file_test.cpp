@@ -100,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
         ValidityCase{"no entries", [] { return Joined(ValidLines(0)); }, true, 0},
         ValidityCase{"lines after the total line are not read",
                      [] { return Joined(ValidLines(2)) + "junk\r\n\x01\x02"; }, true, 2},
+        ValidityCase{"no CR LF after the total line",
+                     [] {
+                       std::string b = Joined(ValidLines(2));
+                       return b.substr(0, b.size() - 2);
+                     },
+                     true, 2},
+        ValidityCase{"a million line ends after the total line",
+                     [] {
+                       std::string b = Joined(ValidLines(1));
+                       for (int i = 0; i < 1000000; ++i) b += "\r\n";
+                       return b;
+                     },
+                     true, 1},
         ValidityCase{"entry lines longer than 114",
                      [] {
                        auto l = ValidLines(2);
