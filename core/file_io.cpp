@@ -179,18 +179,24 @@ bool HasNoWriteBits(const fs::path& path) {
   return (p & kAnyWrite) == fs::perms::none;
 }
 
-std::vector<std::string_view> SplitCrLfLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
+bool NextCrLfLine(std::string_view text, std::size_t& pos, std::string_view& line) {
+  if (pos >= text.size()) return false;
+  const std::size_t end = text.find("\r\n", pos);
+  if (end == std::string_view::npos) {
+    line = text.substr(pos);
+    pos = text.size();
+  } else {
+    line = text.substr(pos, end - pos);
+    pos = end + 2;
   }
+  return true;
+}
+
+std::vector<std::string_view> SplitCrLfLines(std::string_view text, std::size_t maxLines) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  std::string_view line;
+  while (lines.size() < maxLines && NextCrLfLine(text, pos, line)) lines.push_back(line);
   return lines;
 }
 

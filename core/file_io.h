@@ -40,8 +40,14 @@ bool HasNoWriteBits(const std::filesystem::path& path);
 
 // The lines of a text whose lines are ended by CR LF. Only the pair CR LF ends a line: a lone CR
 // or LF is an ordinary character of its line. A final CR LF ends the last line (it does not
-// start an empty one); text after the last CR LF is a last line without an ending.
-std::vector<std::string_view> SplitCrLfLines(std::string_view text);
+// start an empty one); text after the last CR LF is a last line without an ending. With
+// `maxLines`, only the first lines are split off (the rest of the text is not looked at).
+std::vector<std::string_view> SplitCrLfLines(std::string_view text,
+                                             std::size_t maxLines = static_cast<std::size_t>(-1));
+
+// The same lines one at a time, for a reader that may stop early: the line that starts at `pos`,
+// with `pos` moved past its CR LF; false at the end of the text.
+bool NextCrLfLine(std::string_view text, std::size_t& pos, std::string_view& line);
 
 // Joins lines, each followed by CR LF.
 std::string JoinCrLfLines(const std::vector<std::string>& lines);

@@ -82,28 +82,6 @@ std::string FileDate(const fs::path& path) {
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys))));
 }
 
-// The line of CR LF text that starts at `pos`, with `pos` moved past its line end (the lines of
-// SplitCrLfLines, one at a time, so that a file of many short lines is never split whole);
-// false at the end of the text.
-bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
-  if (pos >= text.size()) return false;
-  const std::size_t end = text.find("\r\n", pos);
-  const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-  line = text.substr(pos, stop - pos);
-  pos = end == std::string_view::npos ? text.size() : end + 2;
-  return true;
-}
-
-// The entry lines of a valid file's bytes (before the end line).
-std::vector<std::string_view> EntryLines(std::string_view bytes, int entries) {
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-  std::string_view line;
-  while (static_cast<int>(lines.size()) < entries && NextLine(bytes, pos, line))
-    lines.push_back(line);
-  return lines;
-}
-
 }  // namespace
 
 LocalTime NowLocal() { return LocalTimeOf(std::time(nullptr)); }
@@ -170,13 +148,13 @@ HistoryCheck CheckHistoryBytes(std::string_view bytes) {
   int entries = 0;
   HistorySums total;
   for (;; ++entries) {
-    if (!NextLine(bytes, pos, line)) return invalid;  // no end line
+    if (!NextCrLfLine(bytes, pos, line)) return invalid;  // no end line
     if (line.size() <= 113) return invalid;  // too short for an entry and for the end line
     total.Add(SumsOfColumns1To99(line));
-    if (line[0] == '$') break;               // the end line
+    if (line[0] == '$') break;  // the end line
   }
   std::string_view totals;
-  if (!NextLine(bytes, pos, totals) || totals.size() <= 29) return invalid;
+  if (!NextCrLfLine(bytes, pos, totals) || totals.size() <= 29) return invalid;
   const auto a = ParseDecimalField(totals.substr(0, 10));
   const auto b = ParseDecimalField(totals.substr(10, 10));
   const auto c = ParseDecimalField(totals.substr(20, 10));
@@ -209,7 +187,9 @@ HistoryAppendResult AppendHistory(const fs::path& folder, const fs::path& player
       result.fileNumber = j;  // missing or damaged: started anew
     } else if (check.entries < kHistoryEntriesPerFile) {
       result.fileNumber = j;  // continued
-      for (const std::string_view line : EntryLines(file.bytes, check.entries))
+      // Its entry lines: the lines before the end line.
+      for (const std::string_view line :
+           SplitCrLfLines(file.bytes, static_cast<std::size_t>(check.entries)))
         lines.emplace_back(line);
     }
   }
@@ -269,7 +249,7 @@ std::vector<HistoryRow> ReadHistoryRows(const fs::path& path) {
   static constexpr std::size_t kWidth[6] = {5, 10, 51, 3, 10, 10};
   std::size_t pos = 0;
   std::string_view line;
-  while (NextLine(file.bytes, pos, line)) {
+  while (NextCrLfLine(file.bytes, pos, line)) {
     if (line.empty() || line[0] == '$') break;
     HistoryRow row;
     for (int k = 0; k < 6; ++k) {

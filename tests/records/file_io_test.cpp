@@ -28,7 +28,18 @@ TEST(FileIo, SplitCrLfLines) {
       {"a\rb\r\n", {"a\rb"}},        // nor does CR alone
       {"a\r\r\n\nb", {"a\r", "\nb"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitCrLfLines(c.text), c.lines) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitCrLfLines(c.text), c.lines) << c.text;
+    // The first lines alone, and the same lines one at a time.
+    const std::size_t two = c.lines.size() < 2 ? c.lines.size() : 2;
+    EXPECT_EQ(SplitCrLfLines(c.text, 2), std::vector<std::string_view>(c.lines.begin(),
+                                                                        c.lines.begin() + two))
+        << c.text;
+    std::vector<std::string_view> one;
+    std::size_t pos = 0;
+    for (std::string_view line; NextCrLfLine(c.text, pos, line);) one.push_back(line);
+    EXPECT_EQ(one, c.lines) << c.text;
+  }
   EXPECT_EQ(JoinCrLfLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
