@@ -193,9 +193,9 @@ std::optional<std::string> MarkedValue(std::string_view page, std::string_view m
 }  // namespace
 
 SettingsReadEnd ReadSettingsBytes(std::string_view bytes, GameSettings& s) {
-  std::vector<std::string_view> lines = SplitCrLfLines(bytes);
+  // Lines after the 35th are not read.
+  const std::vector<std::string_view> lines = SplitCrLfLines(bytes, kSettingsLines);
   if (lines.size() < kSettingsLines) return SettingsReadEnd::TooFewLines;
-  lines.resize(kSettingsLines);  // lines after the 35th are not read
   for (const std::string_view line : lines)
     if (line.find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos)
       return SettingsReadEnd::NoFile;  // not text of the code page: read as no file at all
@@ -266,7 +266,7 @@ GameSettings LoadSettings(const std::filesystem::path& path, ServiceConfigFetche
     return settings;
   if (file.status == ReadStatus::TooLarge) {
     // Only a prefix was read: its first 35 lines count only when a 36th line begins after them.
-    if (SplitCrLfLines(file.bytes).size() <= kSettingsLines) return settings;
+    if (SplitCrLfLines(file.bytes, kSettingsLines + 1).size() <= kSettingsLines) return settings;
   }
   const SettingsReadEnd end = ReadSettingsBytes(file.bytes, settings);
   if (end == SettingsReadEnd::Complete && fetcher != nullptr)

@@ -15,7 +15,7 @@ namespace welka {
 
 inline constexpr int kSettingsLines = 35;
 // Only the first 35 lines are read; they must lie within this many bytes of the file.
-inline constexpr std::size_t kSettingsReadLimit = 1u << 20;
+inline constexpr std::size_t kSettingsReadLimit = 64u << 20;
 
 // The network look-up of the service configuration at start-up (a GET of the configuration page
 // whose address ServiceConfigurationAddress() gives). The online layer implements it; without

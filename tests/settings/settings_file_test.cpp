@@ -244,6 +244,14 @@ TEST(SettingsFile, LoadFromDisk) {
 
   WriteBytes(dir / "huge.ini", std::string(10 << 20, '\x01'));
   EXPECT_EQ(LoadSettings(dir / "huge.ini").language, 0);
+
+  // A line of 10 MB among the 35 is read like any other, and so are the lines after it.
+  s.playerName = std::string(10 << 20, 'N');
+  s.gifDelay = 250;
+  WriteBytes(dir / "long.ini", JoinCrLfLines(Lines(s)));
+  const GameSettings read = LoadSettings(dir / "long.ini");
+  EXPECT_EQ(read.playerName.size(), std::size_t{10} << 20);
+  EXPECT_EQ(read.gifDelay, 250);
 }
 
 TEST(SettingsFile, SaveIsAtomicAndReportsFailure) {
