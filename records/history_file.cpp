@@ -82,6 +82,13 @@ std::string FileDate(const fs::path& path) {
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys))));
 }
 
+// A history file's bytes: the whole file, or the first kHistoryReadLimit bytes of a larger one.
+FileBytes ReadHistoryBytes(const fs::path& path) {
+  FileBytes file = ReadFileBounded(path, kHistoryReadLimit);
+  if (file.status == ReadStatus::TooLarge) file.status = ReadStatus::Ok;
+  return file;
+}
+
 }  // namespace
 
 LocalTime NowLocal() { return LocalTimeOf(std::time(nullptr)); }
@@ -141,8 +148,6 @@ std::string HistoryTotalLine(const HistorySums& total) {
 
 HistoryCheck CheckHistoryBytes(std::string_view bytes) {
   HistoryCheck invalid;
-  // A byte without a character in code page 1251 makes the file no text of the page.
-  if (bytes.find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos) return invalid;
   std::size_t pos = 0;
   std::string_view line;
   int entries = 0;
@@ -159,6 +164,9 @@ HistoryCheck CheckHistoryBytes(std::string_view bytes) {
   const auto b = ParseDecimalField(totals.substr(10, 10));
   const auto c = ParseDecimalField(totals.substr(20, 10));
   if (!a || !b || !c || *a != total.a || *b != total.b || *c != total.c) return invalid;
+  // A byte without a character in code page 1251 makes the lines read no text of the page.
+  if (bytes.substr(0, pos).find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos)
+    return invalid;
   HistoryCheck ok;
   ok.valid = true;
   ok.entries = entries;
@@ -166,7 +174,7 @@ HistoryCheck CheckHistoryBytes(std::string_view bytes) {
 }
 
 HistoryCheck CheckHistoryFile(const fs::path& path) {
-  const FileBytes file = ReadFileBounded(path, kHistoryReadLimit);
+  const FileBytes file = ReadHistoryBytes(path);
   if (file.status != ReadStatus::Ok) return {};
   HistoryCheck check = CheckHistoryBytes(file.bytes);
   if (check.valid) check.date = FileDate(path);
@@ -180,7 +188,7 @@ HistoryAppendResult AppendHistory(const fs::path& folder, const fs::path& player
   std::vector<std::string> lines;
   for (int j = 1; j <= kHistoryMaxFiles && result.fileNumber == 0; ++j) {
     const fs::path path = folder / HistoryFileName(playerFile, j);
-    const FileBytes file = ReadFileBounded(path, kHistoryReadLimit);
+    const FileBytes file = ReadHistoryBytes(path);
     const HistoryCheck check =
         file.status == ReadStatus::Ok ? CheckHistoryBytes(file.bytes) : HistoryCheck{};
     if (!check.valid) {
@@ -243,7 +251,7 @@ std::string_view HistoryRow::KindText() const {
 
 std::vector<HistoryRow> ReadHistoryRows(const fs::path& path) {
   std::vector<HistoryRow> rows;
-  const FileBytes file = ReadFileBounded(path, kHistoryReadLimit);
+  const FileBytes file = ReadHistoryBytes(path);
   if (file.status != ReadStatus::Ok) return rows;
   static constexpr std::size_t kFirst[6] = {1, 6, 16, 67, 70, 80};
   static constexpr std::size_t kWidth[6] = {5, 10, 51, 3, 10, 10};

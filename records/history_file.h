@@ -17,7 +17,8 @@ namespace welka {
 inline constexpr int kHistoryEntriesPerFile = 840;
 inline constexpr int kHistoryMaxFiles = 9999;
 inline constexpr int kHistoryLineWidth = 114;
-// Larger files are not read (a full file is about 98 KB).
+// Of a larger file only this many bytes are read: the lines that count (up to the total line)
+// must lie within them (a full file is about 98 KB).
 inline constexpr std::size_t kHistoryReadLimit = 64u << 20;
 
 // A moment of local time, as written into history lines.
@@ -59,7 +60,8 @@ struct HistoryCheck {
 
 // Validity of a history file's bytes: every line before the end line longer than 113
 // characters, an end line ("$" and longer than 113) followed by a line longer than 29, and the
-// sums over columns 1-99 of the entry lines and the end line equal to the total line.
+// sums over columns 1-99 of the entry lines and the end line equal to the total line. Those
+// lines must be code page 1251 text (no byte 0x98); lines after the total line are not read.
 HistoryCheck CheckHistoryBytes(std::string_view bytes);
 HistoryCheck CheckHistoryFile(const std::filesystem::path& path);
 

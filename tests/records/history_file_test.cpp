@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidityCase{"no entries", [] { return Joined(ValidLines(0)); }, true, 0},
         ValidityCase{"lines after the total line are not read",
                      [] { return Joined(ValidLines(2)) + "junk\r\n\x01\x02"; }, true, 2},
+        ValidityCase{"bytes without a character (0x98) after the total line are not read",
+                     [] { return Joined(ValidLines(2)) + "\x98\xFF\x98\r\n"; }, true, 2},
         ValidityCase{"no CR LF after the total line",
                      [] {
                        std::string b = Joined(ValidLines(2));
