@@ -65,13 +65,31 @@ void SyncDirectoryOf(const fs::path& target) {
   ::close(fd);
 }
 
-bool ReplacePosix(const fs::path& path, std::string_view bytes, std::string* error) {
+// The file that a write to `link` reaches: a symbolic link is followed (the player keeps the
+// file elsewhere on purpose), so the rename replaces its target and the link stays.
+fs::path WriteTarget(const fs::path& link) {
+  fs::path path = link;
+  for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends at the limit, as open() does
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+bool ReplacePosix(const fs::path& requested, std::string_view bytes, std::string* error) {
+  const fs::path path = WriteTarget(requested);
   const fs::path tmp = TemporaryPathFor(path);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     if (error) *error = ErrnoText("cannot create a temporary file", errno);
     return false;
   }
+  // The new file keeps the old one's permissions (a file the player made private stays so).
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
   int err = WriteAll(fd, bytes);
   const char* step = "cannot write";
   if (err == 0 && ::fsync(fd) != 0) {

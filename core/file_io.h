@@ -30,6 +30,8 @@ FileBytes ReadFileBounded(const std::filesystem::path& path, std::size_t maxByte
 // leaves either the old file or the new one, never a mixture: the bytes go to a temporary file
 // in the same folder, which is flushed to the disk and then renamed over the target. On failure
 // the temporary file is removed, the old file is untouched and `error` (when given) says why.
+// The new file keeps the old one's permission bits, and a symbolic link is followed: its target
+// is replaced and the link stays.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::string* error = nullptr);
 

@@ -84,6 +84,32 @@ TEST(FileIo, ReplaceFileAtomically) {
   EXPECT_FALSE(error.empty());
 }
 
+// Replacing keeps what the player set on the file: its permissions, and a symbolic link to a
+// file kept elsewhere (the target gets the new bytes, the link stays a link).
+TEST(FileIo, ReplacingKeepsPermissionsAndSymbolicLinks) {
+  namespace fs = std::filesystem;
+  ScratchDir dir;
+  const auto path = dir / "private";
+  WriteBytes(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(ReplaceFileAtomically(path, "new"));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::create_directories(dir / "elsewhere");
+  const auto target = dir / "elsewhere" / "file";
+  WriteBytes(target, "old");
+  fs::create_symlink(target, dir / "link");
+  ASSERT_TRUE(ReplaceFileAtomically(dir / "link", "through the link"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+  EXPECT_EQ(ReadBytes(target), "through the link");
+
+  fs::create_symlink(dir / "nothing-yet", dir / "dangling");
+  ASSERT_TRUE(ReplaceFileAtomically(dir / "dangling", "created"));
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
+  EXPECT_EQ(ReadBytes(dir / "nothing-yet"), "created");
+}
+
 TEST(FileIo, WriteBitsDecideProtection) {
   ScratchDir dir;
   const auto path = dir / "f";
