@@ -81,8 +81,9 @@ const json::Value& Member(const json::Value& object, const std::string& name) {
 std::int64_t IntMember(const json::Value& object, const std::string& name, std::int64_t lo,
                        std::int64_t hi) {
   const json::Value& v = Member(object, name);
-  if (!v.IsInt()) throw UsageError("\"" + name + "\" must be a whole number");
-  if (v.AsInt() < lo || v.AsInt() > hi)
+  if (!v.IsInt() && !v.IsHugeWholeNumber())
+    throw UsageError("\"" + name + "\" must be a whole number");
+  if (!v.IsInt() || v.AsInt() < lo || v.AsInt() > hi)
     throw InvalidInput("\"" + name + "\" must be a whole number from " + std::to_string(lo) +
                        " to " + std::to_string(hi));
   return v.AsInt();

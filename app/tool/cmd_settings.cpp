@@ -65,8 +65,9 @@ void Put(json::Object& out, const Field& f, const GameSettings& s) {
 }
 
 int ReadInt(const json::Value& v, const std::string& key) {
-  if (!v.IsInt()) throw UsageError("\"" + key + "\" must be a whole number");
-  if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
+  if (!v.IsInt() && !v.IsHugeWholeNumber())
+    throw UsageError("\"" + key + "\" must be a whole number");
+  if (!v.IsInt() || v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
     throw InvalidInput("\"" + key + "\" is out of range");
   return static_cast<int>(v.AsInt());
 }

@@ -3,6 +3,7 @@
 // input ends in an error message, never a crash.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,6 +38,12 @@ class Value {
   bool IsBool() const { return std::holds_alternative<bool>(data_); }
   bool IsInt() const { return std::holds_alternative<std::int64_t>(data_); }
   bool IsNumber() const { return IsInt() || std::holds_alternative<double>(data_); }
+  // A whole number too large for 64 bits (read as a real number): valid JSON, out of any range.
+  bool IsHugeWholeNumber() const {
+    if (!std::holds_alternative<double>(data_)) return false;
+    const double d = std::get<double>(data_);
+    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) >= 9.2e18;
+  }
   bool IsString() const { return std::holds_alternative<std::string>(data_); }
   bool IsArray() const { return std::holds_alternative<std::shared_ptr<Array>>(data_); }
   bool IsObject() const { return std::holds_alternative<std::shared_ptr<Object>>(data_); }

@@ -78,6 +78,8 @@ TEST(SelectCommand, RefusesImpossibleInputWithOneLine) {
       {"a void flag of 2", SelectInput(ten + none + "\"voids\":[[0,2,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]"), 1},
       {"seat 5", "{\"variant\":2,\"trump\":\"п\",\"seat\":5," + ten + none + kNoVoids + "}", 1},
       {"variant 4", "{\"variant\":4,\"trump\":\"п\",\"seat\":1," + ten + none + kNoVoids + "}", 1},
+      {"a seat beyond 64 bits", "{\"variant\":2,\"trump\":\"п\",\"seat\":100000000000000000000," + ten + none + kNoVoids + "}", 1},
+      {"a seat of 1.5", "{\"variant\":2,\"trump\":\"п\",\"seat\":1.5," + ten + none + kNoVoids + "}", 2},
       {"a trump that is no suit", "{\"variant\":2,\"trump\":\"x\",\"seat\":1," + ten + none + kNoVoids + "}", 1},
       {"a German hand of ten", "{\"variant\":3,\"trump\":\"п\",\"seat\":1,\"hand\":[\"7ч\",\"8ч\",\"9ч\",\"Вч\",\"Дч\",\"Кч\",\"1ч\",\"Тч\",\"7п\",\"8п\"]," + none + kNoVoids + "}", 1},
   };
