@@ -102,13 +102,15 @@ int ChooseBack(int backSet, bool keepOneBack, int dayOfWeek, QRandomGenerator& r
 bool DrawScaledCard(QPainter& painter, const QImage& picture, const QRect& target, int radius,
                     QString* error) {
   if (picture.isNull() || target.isEmpty()) return false;
-  if (!IsRgbFormat(picture.format())) {
-    if (error) *error = QString::fromLatin1(kResizeFormatMessage);
-    return false;
-  }
+  // A picture of the card size is drawn as it is, whatever its format: only one to be resized
+  // must be RGB or RGB with alpha.
   if (picture.size() == target.size()) {
     painter.drawImage(target.topLeft(), picture);
     return true;
+  }
+  if (!IsRgbFormat(picture.format())) {
+    if (error) *error = QString::fromLatin1(kResizeFormatMessage);
+    return false;
   }
   const QImage resized =
       picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

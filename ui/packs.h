@@ -80,7 +80,8 @@ inline constexpr const char* kResizeFormatMessage =
 
 // Draws a face or back at the card size: unchanged when it already has that size, otherwise
 // resampled smoothly and given corners of the radius (ScaleSize(8) on the table). Returns false
-// (and sets the error) for a picture that is neither RGB nor RGB with alpha, or a null one.
+// (and sets the error) for a picture to be resized that is neither RGB nor RGB with alpha, and
+// for a null one.
 bool DrawScaledCard(QPainter& painter, const QImage& picture, const QRect& target, int radius,
                     QString* error = nullptr);
 

@@ -577,6 +577,12 @@ class PacksTest : public QObject {
     QString error;
     QVERIFY(!DrawScaledCard(p, indexed, QRect(0, 0, 40, 60), 8, &error));
     QCOMPARE(error, QString("Only COLOR_RGBALPHA and COLOR_RGB formats are supported"));
+    // Only a picture to be resized is refused: one of the card size is drawn as it is.
+    error.clear();
+    QVERIFY(DrawScaledCard(p, indexed, QRect(0, 0, 20, 30), 8, &error));
+    QVERIFY(error.isEmpty());
+    p.end();
+    QCOMPARE(canvas.pixel(0, 0), qRgb(10, 200, 30));
   }
 
   void previewsForTheOptionsLists() {
