@@ -29,10 +29,10 @@ bool VoiceLibrary::Load() {
       path_ = path;
       return true;
     }
+    // A damaged one beside the program does not hide a good one in the folder above.
     if (!damageReported_)
-      qCInfo(lcSound) << "the voice library" << path << "is damaged: cards are not named";
+      qCInfo(lcSound) << "the voice library" << path << "is damaged";
     damageReported_ = true;
-    return false;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 // The voice library "QemCVoice3.dll": a Qt binary resource bundle of WAV samples named like
 // "Kr10VoiceKor" (ui/voice_names.h). It is looked up by its bare name in the program's folder,
-// then in the folder above, and registered once it is found.
+// then in the folder above (also when the one in the program's folder is damaged), and
+// registered once it is found.
 #pragma once
 
 #include <QByteArray>

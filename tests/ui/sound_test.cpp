@@ -343,15 +343,27 @@ class SoundTest : public QObject {
     QVERIFY(!library.Sample(QStringLiteral("Kr10VoiceKor")).isEmpty());
   }
 
-  // The library is found beside the program or in the folder above; the voice ignores the
-  // Sound switch.
+  // The library is found beside the program or in the folder above (also when the one beside
+  // the program is damaged); the voice ignores the Sound switch.
+  void sayCardFindsTheLibraryAbove_data() {
+    QTest::addColumn<QByteArray>("besideTheGame");  // empty: no file there
+    QTest::newRow("nothing beside the game") << QByteArray();
+    QTest::newRow("a damaged one beside the game")
+        << QByteArray("MZ\x90\0 not a resource bundle", 26);
+  }
   void sayCardFindsTheLibraryAbove() {
+    QFETCH(QByteArray, besideTheGame);
     const QString built =
         QCoreApplication::applicationDirPath() + QStringLiteral("/QemCVoice3.dll");
     if (!QFile::exists(built)) QSKIP("the voice library was not built (no espeak-ng)");
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("game")));
     QVERIFY(QFile::copy(built, root.filePath(QStringLiteral("QemCVoice3.dll"))));
+    if (!besideTheGame.isEmpty()) {
+      QFile damaged(root.filePath(QStringLiteral("game/QemCVoice3.dll")));
+      QVERIFY(damaged.open(QIODevice::WriteOnly));
+      QCOMPARE(damaged.write(besideTheGame), besideTheGame.size());
+    }
     auto output = std::make_unique<RecordingOutput>();
     RecordingOutput& out = *output;
     Sound sound(Paths(root.filePath(QStringLiteral("game"))), std::move(output));
