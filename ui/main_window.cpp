@@ -362,6 +362,7 @@ void TForm1::LoadBackgroundFor(bool table) {
 
 void TForm1::RepaintBackground() {
   client_->SetBackground(packs_->Background());
+  table_->SetTableDesign(settings_.tableDesign);
   table_->SetLook(scale_, fonts_, &client_->Background());
 }
 

@@ -70,6 +70,7 @@ void TForm1::StartNewGame(int slot, const std::string& guestName, const std::str
   game_.SetPlayerSlot(slot);
   if (slot == 6) game_.SetGuest(guestName, passwordField);
   if (settings_.tableDesign != settings_.menuDesign) LoadBackgroundFor(true);
+  table_->SetTableDesign(settings_.tableDesign);
   game_.Deal(false);
   if (settings_.saveGif) {
     const QString folder = QString::fromStdString((data_.Dir() / "Games").string());

@@ -1,6 +1,7 @@
 #include "ui/table_screen.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -56,14 +57,45 @@ TableScreen::TableScreen(QWidget* client, const CardPacks& packs, TableHost host
   button8_ = new TQemCardsButton(client);
   button8_->setObjectName(QStringLiteral("Button8"));
   for (auto* b : {button7_, button8_}) {
-    b->SetColorSB(TQemCardsButton::DRed);
-    b->SetFontColor(Qt::white);
     b->SetLightFont(true);
     b->SetColorMouse(Qt::yellow);
     b->SetGrayDis(true);
     b->setFocusPolicy(Qt::NoFocus);
   }
+  StyleActionButtons();
+  for (int team = 1; team <= 2; ++team)
+    boards_[team]->onMove = [this, team](QMouseEvent* e) {
+      boards_[team]->setToolTip(BoardHintAt(e->position().toPoint().y()));
+    };
   HideTable();
+}
+
+void TableScreen::SetTableDesign(int design, QColor packText) {
+  tableDesign_ = design;
+  packText_ = packText;
+  StyleActionButtons();
+}
+
+void TableScreen::StyleActionButtons() {
+  const bool pack = tableDesign_ == 1;
+  for (auto* b : {button7_, button8_}) {
+    b->SetColorSB(pack ? TQemCardsButton::DCards : TQemCardsButton::DRed);
+    b->SetFontColor(pack ? packText_ : QColor(Qt::white));
+  }
+}
+
+QString TableScreen::BoardHintAt(int y) const {
+  // The first value fills the board's upper part (design rows 15 to 46); the game points and
+  // the hand marker the lower part (from row 49).
+  return Text(y < ScaleSize(scale_, 48) ? Word::PanelDealPoints : Word::PanelGamePoints);
+}
+
+QString TableScreen::GamePictureHint() const {
+  const int n = game_ != nullptr ? game_->State().GameNumber : 0;
+  const int inCycle = n % 30 == 0 ? 30 : n % 30;
+  return Text(Word::OverallGameNumber) + QLatin1Char(' ') + QString::number(n) +
+         QLatin1Char('\n') + Text(Word::GameNumberInCycle) + QLatin1Char(' ') +
+         QString::number(inCycle);
 }
 
 TableScreen::~TableScreen() = default;
@@ -97,6 +129,7 @@ void TableScreen::LayoutTable() {
   button7_->setGeometry(Place(scale_, kButton7));
   button8_->setGeometry(Place(scale_, kButton8));
   button8_->setText(Text(Word::ExitToMenu));
+  StyleActionButtons();
 
   for (int seat = 1; seat <= kSeats; ++seat) {
     hands_[seat]->show();
@@ -268,8 +301,7 @@ void TableScreen::DrawGamePicture() {
   }
   p.end();
   kon_->SetPicture(QPixmap::fromImage(canvas));
-  kon_->setToolTip(Text(Word::GameWord) + QStringLiteral(": ") + QString::number(g.GameNumber) +
-                   QStringLiteral(" / 30"));
+  kon_->setToolTip(GamePictureHint());
 }
 
 void TableScreen::RedrawAll() {
@@ -410,8 +442,6 @@ void TableScreen::DrawScoreBoard(const welka::ScoreBoard& board) {
                kept.final);
   painter.SetHandMarker(kept.leads);
   boards_[team]->SetPicture(QPixmap::fromImage(painter.Image()));
-  boards_[team]->setToolTip(Text(Word::PanelDealPoints) + QStringLiteral(" / ") +
-                            Text(Word::PanelGamePoints));
 }
 
 void TableScreen::AllHandsShown() {

@@ -4,6 +4,7 @@
 // redraws the controls concerned (each control keeps its picture; nothing else repaints).
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QFont>
 #include <QImage>
@@ -85,6 +86,14 @@ class TableScreen : public TableView {
   // Whether the hands of seats 1..3 are drawn face up (hidden view, or all hands at the end).
   void SetOpenHands(bool open) { openHands_ = open; }
   void SetButtonTexts(const QString& b8);
+  // The game-table design (0 gray, 1 the graphics pack): Button7 and Button8 are DRed with white
+  // text in design 0 and DCards with the pack's text colour in design 1 (applied at once).
+  void SetTableDesign(int design, QColor packText = QColor(0xFF, 0xD8, 0x60));
+  // The hint of a score board at a height inside it: the deal's points over the upper part (the
+  // first value), the game points over the lower part.
+  QString BoardHintAt(int y) const;
+  // The hint of the game picture: the overall game number and the number within its cycle.
+  QString GamePictureHint() const;
   Button7Caption Button7CaptionShown() const { return caption7_; }
   void RelabelButton7();
 
@@ -105,6 +114,7 @@ class TableScreen : public TableView {
  private:
   QImage BackgroundPiece(const QRect& r) const;
   static void FitCaption(TQemCardsButton* button, QFont font);
+  void StyleActionButtons();
   void DrawCard(QPainter& p, const Card& card, int x, int y, bool faceUp) const;
   int SeatOfTableCard(int position) const;
   std::vector<int> CardLefts(int seat) const;
@@ -121,6 +131,8 @@ class TableScreen : public TableView {
   bool visible_ = false;
   bool openHands_ = false;
   bool allHands_ = false;
+  int tableDesign_ = 0;
+  QColor packText_{0xFF, 0xD8, 0x60};
   Button7Caption caption7_ = Button7Caption::StartDeal;
 
   std::array<PictureBox*, kSeats + 1> hands_{};

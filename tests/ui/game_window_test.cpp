@@ -15,6 +15,7 @@
 #include "ui/hand_layout.h"
 #include "ui/picture_box.h"
 #include "ui/table_screen.h"
+#include "ui/text.h"
 #include "window_fixture.h"
 
 using namespace welka;
@@ -336,6 +337,64 @@ class GameWindowTest : public QObject {
     QVERIFY(w.close());
     QVERIFY(!asked);
     QVERIFY(QFile::exists(f.dir.filePath("Welka.ini")));
+  }
+
+  // The action buttons take the colours of the game-table design: DRed with white text in the
+  // gray design, DCards with the pack's text colour in the pack design.
+  void ActionButtonsFollowTheTableDesign_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("gray") << 0 << int(ui::TQemCardsButton::DRed) << QColor(Qt::white);
+    QTest::newRow("pack") << 1 << int(ui::TQemCardsButton::DCards) << QColor(0xFF, 0xD8, 0x60);
+  }
+  void ActionButtonsFollowTheTableDesign() {
+    QFETCH(int, design);
+    QFETCH(int, scheme);
+    QFETCH(QColor, text);
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QStringLiteral("Designer"), QString());
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.MutableSettings().tableDesign = design;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QCOMPARE(w.Settings().tableDesign, design);  // the pack is installed beside the tests
+    for (ui::TQemCardsButton* b : {w.Table().Button7(), w.Table().Button8()}) {
+      QCOMPARE(int(b->ColorSB()), scheme);
+      QCOMPARE(b->FontColor(), text);
+    }
+  }
+
+  // The hints of the table: a score board names the deal's points over its upper part and the
+  // game points over its lower part; the game picture gives the game's overall number and its
+  // number within the cycle (30, never 0, for the 60th game).
+  void TableHints() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QString(), QStringLiteral("abc"));
+    f.Start([](const QString& dir) {
+      PlayerFileLines lines = InstalledPlayerFileLines();
+      lines[0] = BuildPlayerLine("Ann", 1.5, 59, 30, MakePasswordField("abc"));
+      QVERIFY(WritePlayerFile((dir + "/Welka.clb").toStdString(), lines, false).Ok());
+    });
+    ui::TForm1& w = *f.window;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(1), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QCOMPARE(w.State().GameNumber, 60);
+    QCOMPARE(w.Table().GamePicture()->toolTip(),
+             ui::TrQ(Word::OverallGameNumber) + QStringLiteral(" 60\n") +
+                 ui::TrQ(Word::GameNumberInCycle) + QStringLiteral(" 30"));
+    for (int team = 1; team <= 2; ++team) {
+      ui::PictureBox* board = w.Table().Board(team);
+      QTest::mouseMove(board, QPoint(60, 25));
+      QTRY_COMPARE(board->toolTip(), ui::TrQ(Word::PanelDealPoints));
+      QTest::mouseMove(board, QPoint(60, 70));
+      QTRY_COMPARE(board->toolTip(), ui::TrQ(Word::PanelGamePoints));
+    }
   }
 
   void HelpOpensTheRulesPageOfTheLanguage() {
