@@ -155,6 +155,7 @@ void TForm1::ShowGeneralScore() {
 void TForm1::RenameDuringGame() {
   const GameState& g = game_.State();
   if (!g.Running) return;
+  PlayEffect("WOPENFO");
   TFormPassword dialog(this, TFormPassword::Mode::Guest, g.PlayerName);
   if (dialog.exec() != QDialog::Accepted) return;
   const std::string name = Pad20(dialog.Name());

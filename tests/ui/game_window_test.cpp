@@ -397,6 +397,26 @@ class GameWindowTest : public QObject {
     }
   }
 
+  // Renaming during a game is a command of the popup menu: it plays the opening sound, and the
+  // user's plate shows the new name.
+  void RenamePlaysTheOpeningSound() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QStringLiteral("Before"), QString());
+    answers.answers[QStringLiteral("MessageBox")] = [](QDialog* d) { DialogAnswerer::Click(d, "Ok"); };
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    AnswerWelcome(answers, QStringLiteral("After"), QStringLiteral("7"));
+    f.sound->effects.clear();
+    w.RenameDuringGame();
+    QVERIFY(!f.sound->effects.empty());
+    QCOMPARE(f.sound->effects.front(), std::string("WOPENFO"));
+    QCOMPARE(w.Table().PlateName(4), QStringLiteral("After"));
+  }
+
   void HelpOpensTheRulesPageOfTheLanguage() {
     WindowFixture f;
     DialogAnswerer answers;
