@@ -52,8 +52,11 @@ void TForm1::MenuGuest() {
   if (!menuMode_) return;
   SaluteButton(menu_->Button(6));
   PlayEffect("WOPENFO");
-  const QString offered = OfferedGuestName(QString::fromStdString(settings_.playerName), 20);
-  TFormPassword dialog(this, TFormPassword::Mode::Guest, ToCp1251(offered).value_or("Mr.X"));
+  // A name of at most 4 characters in local-network mode, 20 otherwise.
+  const int maxName = settings_.netMode ? 4 : 20;
+  const QString offered = OfferedGuestName(QString::fromStdString(settings_.playerName), maxName);
+  TFormPassword dialog(this, TFormPassword::Mode::Guest, ToCp1251(offered).value_or("Mr.X"), {},
+                       maxName);
   if (dialog.exec() != QDialog::Accepted) return;
   settings_.playerName = FromCp1251(dialog.Name()).toStdString();
   StartNewGame(6, Pad20(dialog.Name()), dialog.PasswordField());

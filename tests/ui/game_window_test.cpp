@@ -417,6 +417,30 @@ class GameWindowTest : public QObject {
     QCOMPARE(w.Table().PlateName(4), QStringLiteral("After"));
   }
 
+  // In local-network mode a guest's name has at most 4 characters: a longer last name is not
+  // offered ("Mr.X" is).
+  void GuestNameInNetworkModeHasFourCharacters() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    int maxLength = 0;
+    QString offered;
+    answers.answers[QStringLiteral("TFormPassword")] = [&](QDialog* d) {
+      auto* e1 = d->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+      maxLength = e1->maxLength();
+      offered = e1->text();
+      d->reject();
+    };
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.MutableSettings().netMode = true;
+    w.MutableSettings().playerName = "Tester";
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_COMPARE(maxLength, 4);
+    QCOMPARE(offered, QStringLiteral("Mr.X"));
+    QVERIFY(!w.State().Running);
+  }
+
   void HelpOpensTheRulesPageOfTheLanguage() {
     WindowFixture f;
     DialogAnswerer answers;
