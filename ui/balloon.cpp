@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ui/fonts.h"
+
 namespace welka::ui {
 namespace {
 
@@ -25,6 +27,13 @@ const QColor HintBalloon::kBorder(255, 0, 0);
 const QColor HintBalloon::kBackground(255, 255, 225);
 const QColor HintBalloon::kTitleColour(255, 0, 0);
 const QColor HintBalloon::kTextColour(128, 0, 0);
+
+QFont HintBalloon::BalloonFont(const QString& largeSlotName) {
+  QFont font;
+  font.setFamilies(FamiliesFor(largeSlotName));
+  font.setPixelSize(12);  // 9 points
+  return font;
+}
 
 HintBalloon* HintBalloon::Show(QWidget* control, const QString& title, const QString& text,
                                int arrowPosition, const QFont& font, int showMs) {

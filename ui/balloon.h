@@ -8,6 +8,8 @@
 //   // the balloon is a child of the control's window area; it deletes itself when it closes
 //   // (QPointer<HintBalloon> to keep an eye on it; Close() ends it early).
 //
+// Every balloon writes in the large font slot's face at 9 points: BalloonFont(slotName).
+//
 // Arrow positions: 0 top left, 1 top right, 2 bottom right, 3 bottom left — the corner of the
 // balloon that holds the arrow. The arrow's tip touches the middle of the control's edge
 // nearest to the balloon. A balloon that would not fit inside the window area on its side of
@@ -34,7 +36,11 @@ class HintBalloon : public QWidget {
   static HintBalloon* Show(QWidget* control, const QString& title, const QString& text,
                            int arrowPosition, const QFont& font, int showMs = kShowMs);
 
+  // The balloons' font: the face of the large font slot (its name) at 9 points.
+  static QFont BalloonFont(const QString& largeSlotName);
+
   const QString& Title() const { return title_; }
+  const QFont& Font() const { return font_; }
   const QString& Text() const { return text_; }
   // The corner of the arrow after fitting (0..3, as above).
   int ArrowPosition() const { return arrow_; }

@@ -743,7 +743,7 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
     const FontSlots fontSlots = SlotsOf(host_.Settings());
     balloon_ = HintBalloon::Show(button, TrQ(Word::Download),
                                  button->property("fileName").toString(), 3,
-                                 SlotFont(fontSlots, FontKey::Serif, 16, true));
+                                 HintBalloon::BalloonFont(fontSlots.Name(FontKey::Decor)));
   }
   return DialogFrame::eventFilter(watched, event);
 }

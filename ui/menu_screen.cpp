@@ -635,11 +635,9 @@ void MenuScreen::SetStoreLinkKnown(bool known) {
 void MenuScreen::ShowHintBalloon(const QString& title, const QString& text, QWidget* control,
                                  int arrowPosition) {
   if (balloon_) balloon_->Close();
-  QFont font;
-  font.setFamilies(FamiliesFor(look_.fonts.Name(FontKey::Decor)));
-  font.setPixelSize(12);  // 9 points
   control->setToolTip(QString());
-  balloon_ = HintBalloon::Show(control, title, text, arrowPosition, font);
+  balloon_ = HintBalloon::Show(control, title, text, arrowPosition,
+                               HintBalloon::BalloonFont(look_.fonts.Name(FontKey::Decor)));
 }
 
 void MenuScreen::ShowSideIconBalloon(int icon) {

@@ -16,6 +16,7 @@
 #include "options_fake_host.h"
 #include "settings/words.h"
 #include "ui/balloon.h"
+#include "ui/fonts.h"
 #include "ui/form_options.h"
 #include "ui/options_download.h"
 
@@ -215,6 +216,7 @@ class OptionsDownloadTest : public QObject {
     QTemporaryDir dir;
     FakeOptionsHost host(FakeOptionsHost::EmptyPlaces(dir));
     host.settings.recordsAddress = (server.Base() + QStringLiteral("/cgi/records.php")).toStdString();
+    host.settings.fonts[1] = "Courier New";  // the small slot: balloons do not use it
     ui::TFormOptions dialog(nullptr, host);
     dialog.show();
     dialog.Downloader().SetTimeout(2000);
@@ -228,6 +230,9 @@ class OptionsDownloadTest : public QObject {
     QVERIFY(balloon != nullptr);
     QCOMPARE(balloon->Title(), QStringLiteral("Download"));
     QCOMPARE(balloon->Text(), QStringLiteral("QemCards06A.dll"));
+    // ... like every balloon, in the large slot's face at 9 points (not the small slot's).
+    QCOMPARE(balloon->Font().families(), ui::FamiliesFor(QStringLiteral("Comic Sans MS")));
+    QCOMPARE(balloon->Font().pixelSize(), 12);
 
     cardsA->click();
     QVERIFY(dialog.Downloader().Running());
