@@ -338,7 +338,7 @@ void TFormOptions::Relabel() {
 }
 
 void TFormOptions::UpdateSpeedCaption() {
-  speed_->setText(TrQ(Word::Speed) + QStringLiteral(" = ") +
+  speed_->setText(TrQ(Word::Speed) + QLatin1Char('=') +
                   QString::number(host_.Settings().speed));
 }
 

@@ -175,7 +175,7 @@ class OptionsDialogTest : public QObject {
     TFormOptions dialog(nullptr, host);
     dialog.show();
     auto* button = Find<QPushButton>(&dialog, "Button3");
-    QCOMPARE(button->text(), QStringLiteral("Speed = 4"));
+    QCOMPARE(button->text(), QStringLiteral("Speed=4"));
     AnswerNextModal([](QWidget* speed) {
       QCOMPARE(speed->objectName(), QStringLiteral("TFormSpeed"));
       speed->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(6);
@@ -183,7 +183,7 @@ class OptionsDialogTest : public QObject {
     });
     button->click();
     QCOMPARE(host.settings.speed, 6);
-    QCOMPARE(button->text(), QStringLiteral("Speed = 6"));
+    QCOMPARE(button->text(), QStringLiteral("Speed=6"));
     QVERIFY(host.Called("PlayEffect:WOPENFO"));
   }
 
@@ -245,7 +245,7 @@ class OptionsDialogTest : public QObject {
       QCOMPARE(Find<QCheckBox>(&dialog, "CheckBox1")->text(), TrL(Word::Sound, language));
       QCOMPARE(Find<QPushButton>(&dialog, "Button1")->text(), TrL(Word::Ok, language));
       QCOMPARE(Find<QPushButton>(&dialog, "Button3")->text(),
-               TrL(Word::Speed, language) + QStringLiteral(" = 4"));
+               TrL(Word::Speed, language) + QStringLiteral("=4"));
       QCOMPARE(decks->currentIndex(), 2);
       QCOMPARE(decks->currentText(), TrL(Word::Deck02, language));
       QCOMPARE(Find<QComboBox>(&dialog, "ComboBox2")->currentText(), TrL(Word::Back03, language));
