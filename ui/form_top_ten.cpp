@@ -18,7 +18,9 @@ const QSize kFormSize(kImage1.width() + 2 * kMargin, kMargin + 575 + 120 + kMarg
 }  // namespace
 
 QString TopTenHeading(bool netMode) {
-  return netMode ? TrQ(Word::TopTenHeadingNet) : TrQ(Word::TopTenHeadingLocal);
+  // The same words in every language (the column titles below it are translated).
+  return netMode ? QStringLiteral("WINDOWS. NET GAMES")
+                 : QStringLiteral("WINDOWS. LOCAL GAMES WITH PC");
 }
 
 QColor TopTenPlaceColour(int place) { return place <= 3 ? QColor(255, 0, 0) : QColor(0, 0, 128); }

@@ -93,7 +93,8 @@ std::vector<QRect> CounterDigitPlaces(int length) {
 CounterFace CounterFaceFor(int set, const std::optional<CounterReading>& reading) {
   CounterFace face;
   face.hint = TrQ(Info(set).hint);
-  const QString noConnect = TrQ(Word::NoConnect);
+  // The failure text is not translated: the same in every language.
+  const QString noConnect = QStringLiteral("NO CONNECT");
   if (!reading) {
     if (set <= 2) face.hint += QStringLiteral(": ") + noConnect;
     else if (set <= 5) face.hint += noConnect;

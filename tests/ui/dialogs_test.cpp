@@ -328,6 +328,10 @@ class DialogsTest : public QObject {
     QFETCH(QString, badge);
     QCOMPARE(TopTenHeading(net), heading);
     QCOMPARE(TopTenBadge(net), badge);
+    // The heading names the platform and the kind of games the same way in every language.
+    SetLanguage(kRussian);
+    QCOMPARE(TopTenHeading(net), heading);
+    SetLanguage(kEnglish);
     for (int k = 1; k <= 10; ++k)
       QCOMPARE(TopTenPlaceColour(k), k <= 3 ? QColor(255, 0, 0) : QColor(0, 0, 128));
     const PlayerFileLines lines = InstalledPlayerFileLines();

@@ -522,6 +522,13 @@ void MenuScreenTest::counterFaces() {
            QStringLiteral("Games played with PC: NO CONNECT"));
   QCOMPARE(CounterFaceFor(3, std::nullopt).hint, QStringLiteral("Best Windows Player: NO CONNECT"));
   QCOMPARE(CounterFaceFor(6, std::nullopt).hint, QStringLiteral("Club members:  NO CONNECT"));
+  // The failure text is the same in every language; the hint before it is translated.
+  SetLanguage(kRussian);
+  QCOMPARE(CounterFaceFor(2, std::nullopt).hint,
+           TrQ(Word::GamesPlayedWithPc) + QStringLiteral(": NO CONNECT"));
+  QCOMPARE(CounterFaceFor(4, std::nullopt).hint,
+           TrQ(Word::BestAndroidPlayer) + QStringLiteral("NO CONNECT"));
+  SetLanguage(kEnglish);
   CounterReading r;
   r.winMargins = 30;
   r.loseMargins = 10;
