@@ -234,7 +234,7 @@ void DialogFrame::PaintHeader(QPainter& p) {
       p.setFont(font);
       p.setPen(QColor(0, 0, 0, 170));
       p.drawText(band.translated(1, 2), Qt::AlignCenter, look_.caption);
-      p.setPen(QColor(255, 230, 0));
+      p.setPen(QColor(255, 255, 0));
       p.drawText(band, Qt::AlignCenter, look_.caption);
       break;
     }

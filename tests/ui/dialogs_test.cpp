@@ -406,6 +406,23 @@ class DialogsTest : public QObject {
     }
   }
 
+  // Design 2 writes the caption in yellow capitals on its strip.
+  void AristocraticCaptionIsYellow() {
+    GameSettings s = SettingsFor(2, kEnglish);
+    TFormEndGame end(nullptr, DialogContext{&s, GamePlaces(), nullptr, {}}, {3, 100, 1, PlayKind::Local});
+    QCOMPARE(end.Look().design, AuxDesign::Aristocratic);
+    auto yellowPixels = [](const QImage& img, int height) {
+      int n = 0;
+      for (int y = 0; y < std::min(height, img.height()); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(255, 255, 0) ? 1 : 0;
+      return n;
+    };
+    QCOMPARE(yellowPixels(end.Look().header.convertToFormat(QImage::Format_RGB32), 64), 0);
+    end.resize(end.size());
+    const QImage shot = end.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(yellowPixels(shot, 64) > 20);
+  }
+
   void PackDesignAnimatesItsIcon_data() {
     QTest::addColumn<int>("dialog");
     QTest::addColumn<int>("interval");
