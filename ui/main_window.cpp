@@ -554,6 +554,8 @@ void TForm1::OfferWorldTopTen(int) {}
 void TForm1::CloseNetwork() {}
 void TForm1::ShowMainMenu() {
   recorder_->Finish();
+  // A game left because the window closes: the music has stopped and stays stopped.
+  if (closing_) return;
   ReturnToMenu();
 }
 void TForm1::HideTable() {

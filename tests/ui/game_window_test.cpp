@@ -441,6 +441,30 @@ class GameWindowTest : public QObject {
     QVERIFY(!w.State().Running);
   }
 
+  // Closing the window during a game: after Yes the music that closing stopped stays stopped
+  // (leaving the game on the way out does not bring the menu and its music back).
+  void ClosingDuringAGameKeepsTheMusicStopped() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QStringLiteral("Closer"), QString());
+    bool asked = false;
+    answers.answers[QStringLiteral("MessageBox")] = [&](QDialog* d) {
+      asked = true;
+      DialogAnswerer::Click(d, "Yes");
+    };
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.MutableSettings().musicOn = true;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QVERIFY(w.close());
+    QVERIFY(asked);
+    QVERIFY(!w.State().Running);
+    QVERIFY(!f.sound->playing);
+    QVERIFY(!w.OnMenu());
+  }
+
   void HelpOpensTheRulesPageOfTheLanguage() {
     WindowFixture f;
     DialogAnswerer answers;
