@@ -297,6 +297,8 @@ void TForm1::FirstPaint() {
   cursors_->Set(this, CursorShape::Arrow);  // the window's own arrow (or the system's)
   ApplyWindowSize();
   ApplyLanguage();
+  // Every button of the window (the table's action buttons too) in the saved button look.
+  ui::ApplyButtonLook(this, settings_.newButtons);
   DrawTitle();
   if (!sound_->PrepareMenuMusic()) ShowErrorBox(this, TrQ(Word::CantCreateMusicFile));
   if (settings_.musicOn) sound_->MenuMusic(true);

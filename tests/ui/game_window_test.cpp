@@ -11,6 +11,7 @@
 #include "records/history_file.h"
 #include "records/player_file.h"
 #include "records/player_lines.h"
+#include "settings/settings_file.h"
 #include "ui/cards_button.h"
 #include "ui/hand_layout.h"
 #include "ui/picture_box.h"
@@ -463,6 +464,26 @@ class GameWindowTest : public QObject {
     QVERIFY(!w.State().Running);
     QVERIFY(!f.sound->playing);
     QVERIFY(!w.OnMenu());
+  }
+
+  // The saved New button look is the look of every button from the start, the table's action
+  // buttons included.
+  void SavedButtonLookReachesTheTableButtons() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QStringLiteral("Glossy"), QString());
+    f.Start([](const QString& dir) {
+      GameSettings saved;
+      saved.newButtons = true;
+      QVERIFY(SaveSettings((dir + "/Welka.ini").toStdString(), saved).written);
+    });
+    ui::TForm1& w = *f.window;
+    QTRY_VERIFY(w.Settings().newButtons);
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QVERIFY(w.Table().Button7()->Nata());
+    QVERIFY(w.Table().Button8()->Nata());
   }
 
   void HelpOpensTheRulesPageOfTheLanguage() {
