@@ -356,18 +356,6 @@ QPoint TableScreen::HandFlightStart(int seat, int fromSlot) const {
   return QPoint(area.left() + area.width() / 2 - CardSize().width() / 2, area.top());
 }
 
-QPoint TableScreen::TrickTarget(int winner) const {
-  const QSize c = CardSize();
-  const int w = client_->width();
-  const int h = client_->height();
-  switch (winner) {
-    case 1: return {-c.width(), hands_[1]->geometry().top()};
-    case 2: return {hands_[2]->geometry().center().x() - c.width() / 2, -c.height()};
-    case 3: return {w + c.width(), hands_[3]->geometry().top()};
-    default: return {hands_[4]->geometry().center().x() - c.width() / 2, h};
-  }
-}
-
 void TableScreen::SetButtonTexts(const QString& b8) { button8_->setText(b8); }
 
 void TableScreen::RelabelButton7() {

@@ -71,7 +71,6 @@ class TableScreen : public TableView {
   // Where a seat's cards fly from and to (window coordinates).
   QPoint HandFlightStart(int seat, int fromSlot) const;
   QPoint TableSlot(int seat) const;
-  QPoint TrickTarget(int winner) const;
   QSize CardSize() const;
   // The card picture at the current size (face, or back for an empty card).
   QImage CardImage(const Card& card) const;
