@@ -129,7 +129,7 @@ class WindowCommandsTest : public QObject {
     o.sound = f.sound;
     ui::TForm1 again(o);
     again.show();
-    QTest::qWaitForWindowExposed(&again);
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
     QTRY_COMPARE(again.Settings().language, 1);
     QVERIFY(again.Settings().netMode);
     QCOMPARE(again.Settings().listMode, 2);
@@ -168,7 +168,7 @@ class WindowCommandsTest : public QObject {
     o.sound = f.sound;
     ui::TForm1 w(o);
     w.show();
-    QTest::qWaitForWindowExposed(&w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(!notice.isEmpty());
     QVERIFY(notice.join(' ').contains("QemCards06A.dll"));
     QCOMPARE(w.Settings().deck, 0);

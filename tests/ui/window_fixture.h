@@ -102,7 +102,7 @@ struct WindowFixture {
     o.seed = seed;
     window = std::make_unique<ui::TForm1>(o);
     window->show();
-    QTest::qWaitForWindowExposed(window.get());
+    if (!QTest::qWaitForWindowExposed(window.get())) QFAIL("the game window was never shown");
     QTest::qWait(50);
     if (quick) {
       // No flights (tests/ui/flight_game_test.cpp flies them) and no salute: whole-game tests
