@@ -1,6 +1,6 @@
 #include "ai/card_roles.h"
 
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/card.h"
-#include "core/types.h"
+#include "base/card.h"
+#include "base/types.h"
 
 namespace welka {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/hand_order.h"
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka {
 

@@ -9,7 +9,7 @@
 #include <QThread>
 #include <memory>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ui/private_pulse_server.h"
 #include "ui/sound.h"
 

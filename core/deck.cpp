@@ -1,6 +1,6 @@
 #include "core/deck.h"
 
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka {
 

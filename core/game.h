@@ -27,13 +27,6 @@ struct CoreOptions {
   bool showAllAtEnd = true;  // "open cards at the end of the game"
 };
 
-// A deck received from the network host or the tournament service instead of a shuffle.
-struct GivenDeck {
-  GameVariant variant = GameVariant::Brazilian;
-  CardRow deck{};
-  int firstSeat = 0;  // 1..4 to fix the leading seat of this deal; 0 follows the game's rule
-};
-
 enum class ClickResult { Ignored, Illegal, Played };
 
 class Game {

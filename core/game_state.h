@@ -10,12 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/card.h"
+#include "base/card.h"
 
 namespace welka {
 
 using Hand = std::array<Card, kHandSlots + 1>;          // slots 1..10
-using CardRow = std::array<Card, kMaxDeck + 1>;          // positions 1..40
 using TableCards = std::array<Card, kSeats + 1>;         // positions 1..4 in order of play
 template <typename T> using PerSeat = std::array<T, kSeats + 1>;  // seats 1..4
 template <typename T> using PerTeam = std::array<T, 3>;           // teams 1..2

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/card.h"
+#include "base/card.h"
 
 namespace welka {
 

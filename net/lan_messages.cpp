@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka {
 namespace {

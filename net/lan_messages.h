@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "base/card.h"
 
 namespace welka {
 

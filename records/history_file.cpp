@@ -5,8 +5,8 @@
 #include <ctime>
 #include <system_error>
 
-#include "core/cp1251.h"
-#include "core/file_io.h"
+#include "base/cp1251.h"
+#include "base/file_io.h"
 #include "records/player_lines.h"
 #include "records/rating.h"
 #include "settings/words.h"

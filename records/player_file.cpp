@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/cp1251.h"
-#include "core/file_io.h"
+#include "base/cp1251.h"
+#include "base/file_io.h"
 #include "settings/words.h"
 
 namespace welka {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "core/cp1251.h"
-#include "core/file_io.h"
+#include "base/cp1251.h"
+#include "base/file_io.h"
 #include "settings/text_cipher.h"
 #include "settings/words.h"
 

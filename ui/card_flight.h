@@ -35,7 +35,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/card.h"
+#include "base/card.h"
 #include "core/game_state.h"
 #include "ui/sprite_overlay.h"
 

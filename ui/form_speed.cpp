@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QStyle>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ui/cards_button.h"
 #include "ui/fonts.h"
 #include "ui/packs.h"

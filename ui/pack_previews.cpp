@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ui/pack_names.h"
 #include "ui/packs.h"
 

@@ -37,7 +37,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/card.h"
+#include "base/card.h"
 #include "ui/pack_names.h"
 #include "ui/resources.h"
 #include "ui/scaling.h"

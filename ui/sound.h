@@ -45,7 +45,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/card.h"
+#include "base/card.h"
 #include "ui/audio_output.h"
 #include "ui/menu_music.h"
 #include "ui/voice_library.h"

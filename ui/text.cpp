@@ -1,6 +1,6 @@
 #include "ui/text.h"
 
-#include "core/cp1251.h"
+#include "base/cp1251.h"
 
 namespace welka::ui {
 

@@ -7,7 +7,7 @@
 
 #include "app/tool/cli.h"
 #include "app/tool/json.h"
-#include "core/card.h"
+#include "base/card.h"
 
 namespace welka::tool {
 

@@ -1,8 +1,8 @@
 #include "app/tool/cards_json.h"
 
 #include "app/tool/cli.h"
-#include "core/cp1251.h"
-#include "core/values.h"
+#include "base/cp1251.h"
+#include "base/values.h"
 
 namespace welka::tool {
 

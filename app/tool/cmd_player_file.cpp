@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/tool/commands.h"
-#include "core/cp1251.h"
+#include "base/cp1251.h"
 #include "records/player_file.h"
 
 namespace welka::tool {

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "app/tool/commands.h"
-#include "core/cp1251.h"
+#include "base/cp1251.h"
 #include "settings/settings_file.h"
 #include "settings/text_cipher.h"
 

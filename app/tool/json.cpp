@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "core/cp1251.h"
+#include "base/cp1251.h"
 
 namespace welka::json {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ai/select_card.h"
-#include "core/cp1251.h"
+#include "base/cp1251.h"
 #include "core/hand_order.h"
-#include "core/values.h"
+#include "base/values.h"
 #include "support/card_strings.h"
 
 namespace welka::test {

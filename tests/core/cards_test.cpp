@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include "core/card.h"
-#include "core/cp1251.h"
+#include "base/card.h"
+#include "base/cp1251.h"
 #include "core/deck.h"
 #include "core/game_state.h"
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka {
 namespace {

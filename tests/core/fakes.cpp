@@ -5,7 +5,7 @@
 
 #include "core/deck.h"
 #include "core/rules.h"
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka::test {
 

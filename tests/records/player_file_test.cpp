@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/file_io.h"
-#include "records/scratch_dir.h"
+#include "base/file_io.h"
+#include "support/scratch_dir.h"
 #include "settings/words.h"
 
 namespace welka {

@@ -5,7 +5,7 @@
 
 #include "records/history_file.h"
 #include "records/player_file.h"
-#include "records/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "tool/tool_helpers.h"
 
 namespace welka {

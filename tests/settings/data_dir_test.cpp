@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "records/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace welka {
 namespace {

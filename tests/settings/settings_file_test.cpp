@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/file_io.h"
-#include "records/scratch_dir.h"
+#include "base/file_io.h"
+#include "support/scratch_dir.h"
 #include "settings/text_cipher.h"
 #include "settings/words.h"
 

@@ -1,7 +1,7 @@
 // welka-tool settings show|write, run in-process as the command line would.
 #include <gtest/gtest.h>
 
-#include "records/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "tool/tool_helpers.h"
 
 namespace welka {

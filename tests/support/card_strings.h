@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cp1251.h"
-#include "core/values.h"
+#include "base/cp1251.h"
+#include "base/values.h"
 
 namespace welka::test {
 

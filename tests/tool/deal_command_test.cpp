@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/card.h"
+#include "base/card.h"
 #include "tool_helpers.h"
 
 namespace welka {

@@ -20,8 +20,8 @@
 #include <memory>
 #include <set>
 
-#include "core/card.h"
-#include "core/types.h"
+#include "base/card.h"
+#include "base/types.h"
 #include "ui/pack_names.h"
 #include "ui/pack_previews.h"
 #include "ui/packs.h"

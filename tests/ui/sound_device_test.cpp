@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ui/private_pulse_server.h"
 #include "ui/sound.h"
 

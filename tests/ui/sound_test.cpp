@@ -12,7 +12,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/types.h"
+#include "base/types.h"
 #include "sound_fakes.h"
 #include "ui/menu_music.h"
 #include "ui/voice_library.h"

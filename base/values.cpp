@@ -1,4 +1,4 @@
-#include "core/values.h"
+#include "base/values.h"
 
 namespace welka {
 namespace {

@@ -1,10 +1,10 @@
-#include "core/file_io.h"
+#include "base/file_io.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include "records/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace welka {
 namespace {

@@ -2,12 +2,13 @@
 // the deck was built. "##" with strength and points 99 is an empty slot.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace welka {
 
@@ -24,6 +25,16 @@ struct Card {
 };
 
 inline constexpr Card kEmptyCard{};
+
+// A row of cards in deck order, positions 1..40 (element 0 unused).
+using CardRow = std::array<Card, kMaxDeck + 1>;
+
+// A deck received from the network host or the tournament service instead of a shuffle.
+struct GivenDeck {
+  GameVariant variant = GameVariant::Brazilian;
+  CardRow deck{};
+  int firstSeat = 0;  // 1..4 to fix the leading seat of this deal; 0 follows the game's rule
+};
 
 // The code in UTF-8 ("Тч", "##").
 std::string CardUtf8(const Card& card);

@@ -1,6 +1,6 @@
-#include "core/card.h"
+#include "base/card.h"
 
-#include "core/cp1251.h"
+#include "base/cp1251.h"
 
 namespace welka {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/card.h"
+#include "base/card.h"
 
 namespace welka {
 
