@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "net/lan_table.h"  // SeatForNetSeat: the table turned for a network client
 
 namespace welka {
 
@@ -23,13 +24,6 @@ CardRow BuildDeck(GameVariant v, const CardOrder& order);
 constexpr int BlockStart(int seat, int n) {
   constexpr int kBlockIndex[kSeats + 1] = {0, 2, 1, 3, 0};
   return kBlockIndex[seat] * n + 1;
-}
-
-// Seat at which a network machine shows the host's seat `hostSeat` (the table turned so that
-// every machine sits at seat 4); identity at the host.
-constexpr int SeatForNetSeat(int hostSeat, int netSeat) {
-  constexpr int kTurn[5] = {0, 0, 2, 3, 1};
-  return (hostSeat - 1 + kTurn[netSeat < 1 || netSeat > 4 ? 1 : netSeat]) % 4 + 1;
 }
 
 // The four hands given from the deck in blocks (see BlockStart), in deck order and not yet sorted.

@@ -42,6 +42,10 @@ class Game {
   // The name and password field of a guest (from the welcome dialog), before a new game.
   void SetGuest(const std::string& name20, const std::string& passwordField);
   void SetComputerPlayer(MovePolicy* policy) { computer_ = policy; }
+  // Where outgoing network messages go (nullptr: nowhere).
+  void SetNetLink(NetLink* net) { net_ = net; }
+  // The names by table seat (entries 1..4) of a network game, as its set-up seated the people.
+  void SetSeatNames(const PerSeat<std::string>& names) { g_.SeatNames = names; }
   // Reproducible deals: seed once and never reseed from the clock (tools and tests).
   void SetSeed(std::uint64_t seed);
 
@@ -78,8 +82,21 @@ class Game {
   bool Tick();
   // Plays the computer player's card for the seat to move (and completes a full trick).
   void ComputerMove();
-  // A card received from the network for the seat to move.
+  // --- Messages received from the other machines of a network game --------------------------
+  // (core/lan_play.h says which ones may act; these run the operation without sending it on.)
+  // "go": play starts.
+  void ReceiveStart();
+  // "h": a card for the seat to move.
   void ReceiveCard(int slot);
+  // "off": the trick is collected.
+  void ReceiveTrickTaken();
+  // "ofs": the last trick is collected and the deal scored.
+  void ReceiveDealClosed();
+  // "b": a deal from the host; `continuing` once the first deal of the game was seen.
+  void ReceiveDeal(const GivenDeck& deck, bool continuing);
+  // Another player left, or the game's messages went wrong: the game ends on this machine
+  // without a result (nothing is recorded), and the menu comes back.
+  void InterruptNetworkGame();
   // The player chose a new name and password during the game; a member's line now stands at
   // `slot` of the player file.
   void Rename(const std::string& name20, const std::string& passwordField, int slot);
@@ -87,6 +104,7 @@ class Game {
   void ToggleOpenHands();
 
  private:
+  void StartPlay();
   void NewGameReset();
   void ReadStanding();
   void ShuffleDeck();

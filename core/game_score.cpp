@@ -45,25 +45,25 @@ void Game::EndDeal() {
   if (won[2] == 1 || won[2] == 2) view_.PlayEffect("WKOGUTX");
   if (won[1] == 4 || won[2] == 4) view_.PlayEffect("WPLMORE");
 
+  const bool over = g_.GamePoints[1] >= 4 || g_.GamePoints[2] >= 4;
+  g_.GameOver = over;
+  g_.State = over ? PlayState::GameOver : PlayState::DealScored;
+  const Button7Caption caption = over ? Button7Caption::ScoreGame : Button7Caption::NextDeal;
+
   // Over the network only the host (tournament seat 1 at a tournament table) goes on, after a
-  // pause that lets every machine show the scored deal.
-  bool enabled = true;
+  // pause that lets every machine show the scored deal; the end of the game may be scored on
+  // every machine of a local-network table.
   if (session_.Network() || session_.Tournament()) {
     const bool host = session_.Network() ? session_.NetHost() : session_.tournamentSeat == 1;
-    view_.SetButton7(Button7Caption::Collect, false);
-    if (host) view_.PauseWithRepaint(2000);
-    enabled = host;
-  }
-
-  if (g_.GamePoints[1] >= 4 || g_.GamePoints[2] >= 4) {
-    g_.GameOver = true;
-    g_.State = PlayState::GameOver;
-    if (session_.Network()) enabled = true;
-    if (session_.Tournament()) enabled = session_.tournamentSeat == 1;
-    view_.SetButton7(Button7Caption::ScoreGame, enabled);
+    const bool enabled = host || (over && session_.Network());
+    view_.SetButton7(caption, false);
+    if (host) {
+      view_.EnableButton7After(caption, 2000);
+    } else if (enabled) {
+      view_.SetButton7(caption, true);
+    }
   } else {
-    g_.State = PlayState::DealScored;
-    view_.SetButton7(Button7Caption::NextDeal, enabled);
+    view_.SetButton7(caption, true);
   }
   AfterChange();
 }

@@ -9,11 +9,9 @@ void Game::PressButton7() {
   const std::string seat(1, static_cast<char>('0' + session_.MessageSeat()));
   switch (g_.State) {
     case PlayState::Dealt:
-      g_.State = PlayState::Tricks;
+      StartPlay();
       if (session_.Network()) Send("go" + seat);
       if (session_.Tournament()) Send("hgo" + seat);
-      view_.SetButton7(Button7Caption::Playing, false);
-      view_.SetTimer1(200, true);
       break;
     case PlayState::TrickComplete:
       CollectTrick();
@@ -35,6 +33,12 @@ void Game::PressButton7() {
       break;
   }
   AfterChange();
+}
+
+void Game::StartPlay() {
+  g_.State = PlayState::Tricks;
+  view_.SetButton7(Button7Caption::Playing, false);
+  view_.SetTimer1(200, true);
 }
 
 ClickResult Game::ClickOwnCard(int slot) {
@@ -65,13 +69,6 @@ void Game::ComputerMove() {
   int slot = computer_ != nullptr ? computer_->ChooseSlot(g_, g_.Turn) : 1;
   if (slot < 1 || slot > g_.CardsLeft[g_.Turn]) slot = 1;
   PlayCard(slot, true);
-  if (g_.TrickPos == 5) CompleteTrick();
-}
-
-void Game::ReceiveCard(int slot) {
-  if (g_.State != PlayState::Tricks && g_.State != PlayState::Dealt) return;
-  if (g_.TrickPos > 4 || slot < 1 || slot > g_.CardsLeft[g_.Turn]) return;
-  PlayCard(slot, false);
   if (g_.TrickPos == 5) CompleteTrick();
 }
 

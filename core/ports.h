@@ -68,6 +68,14 @@ class TableView {
   virtual void SetGameMenu(bool genCount, bool quit, bool changeName) = 0;
   // Repaint now and wait (the network host's pause after a deal is scored).
   virtual void PauseWithRepaint(int ms) = 0;
+  // The network host's pause after a deal is scored: Button7 already shows `caption`, disabled,
+  // and is to be enabled once `ms` have passed. A view with an event loop does it with a timer,
+  // so that nothing waits (a message that comes meanwhile is handled at once); this default
+  // pauses and enables at once.
+  virtual void EnableButton7After(Button7Caption caption, int ms) {
+    PauseWithRepaint(ms);
+    SetButton7(caption, true);
+  }
 };
 
 // Outgoing network messages (local network or tournament service), as code page 1251 bytes.
@@ -122,6 +130,9 @@ class GameServices {
   virtual void ShowMainMenu() = 0;
   // The table is hidden before the results are recorded.
   virtual void HideTable() = 0;
+  // Another player left a network game: the error box that says so, before the table is hidden
+  // and the menu shown.
+  virtual void ReportPeerLeft() {}
 };
 
 }  // namespace welka
