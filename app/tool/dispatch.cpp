@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/tool/commands.h"
+#include "base/version.h"
 
 namespace welka::tool {
 namespace {
@@ -58,7 +59,8 @@ std::string OneLine(std::string_view text) {
 void PrintUsage(std::ostream& out) {
   out << "usage: welka-tool COMMAND [options]\ncommands:\n";
   for (const auto& c : kCommands) out << "  " << c.usage << '\n';
-  out << "JSON in on standard input, out on standard output. Exit codes: 0 success, 1 invalid\n"
+  out << "  --version\n"
+         "JSON in on standard input, out on standard output. Exit codes: 0 success, 1 invalid\n"
          "content, 2 usage error or unreadable input.\n";
 }
 
@@ -71,6 +73,10 @@ int Dispatch(const Args& argv, Io& io) {
   }
   if (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help") {
     PrintUsage(io.out);
+    return 0;
+  }
+  if (argv[0] == "--version") {
+    io.out << "welka-tool " << kVersion << '\n';
     return 0;
   }
   for (const auto& c : kCommands) {
