@@ -30,8 +30,18 @@ bool DirectoryIsWritable(const fs::path& dir) {
   return created;
 }
 
+fs::path InstalledDataDir(const fs::path& exeDir) {
+  fs::path dir = exeDir;
+  if (!dir.has_filename()) dir = dir.parent_path();  // "/usr/games/" -> "/usr/games"
+  if (dir.empty()) return exeDir;
+  std::error_code ec;
+  const fs::path installed = dir.parent_path() / "share" / "welka";
+  return fs::is_directory(installed, ec) ? installed : exeDir;
+}
+
 DataDirectory DataDirectory::Resolve(const fs::path& exeDir, const EnvironmentLookup& env) {
-  if (!exeDir.empty() && DirectoryIsWritable(exeDir)) return DataDirectory(exeDir, true);
+  if (!exeDir.empty() && InstalledDataDir(exeDir) == exeDir && DirectoryIsWritable(exeDir))
+    return DataDirectory(exeDir, true);
   // The XDG base directory rules: a relative or empty XDG_DATA_HOME is ignored.
   fs::path base;
   if (const auto xdg = env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {

@@ -1,11 +1,13 @@
 // Where the game keeps its files. Every path of the player files, the settings file, the history
 // folder and the shared service files is built here.
 //
-// The data directory is the executable's own directory when the game may write there (a portable
-// copy, or a build tree); otherwise $XDG_DATA_HOME/Welka (by default ~/.local/share/Welka),
-// which is created and, on the first start, seeded with the player files installed beside the
-// executable. Files shared by the maker's games ("QemUser.qem", the chat, news and radio files)
-// live in the data directory's parent.
+// The data directory is the executable's own directory when the game may write there and is not
+// installed (a portable copy, or a build tree); otherwise $XDG_DATA_HOME/Welka (by default
+// ~/.local/share/Welka), which is created and, on the first start, seeded with the player files
+// installed with the game. An installed game has a "share/welka" folder beside its executable's
+// folder (/usr/games/welka and /usr/share/welka): it reads its installed files from there and
+// never writes beside the executable, not even as root. Files shared by the maker's games
+// ("QemUser.qem", the chat, news and radio files) live in the data directory's parent.
 #pragma once
 
 #include <filesystem>
@@ -55,6 +57,10 @@ class DataDirectory {
   std::filesystem::path dir_;
   bool portable_;
 };
+
+// The folder of the files installed with the game (resource libraries, help pages, the initial
+// player files): the executable's ../share/welka when it exists, else the executable's own folder.
+std::filesystem::path InstalledDataDir(const std::filesystem::path& exeDir);
 
 // True when a file can be created in the directory right now (tried with a probe file that is
 // removed again).

@@ -74,5 +74,33 @@ TEST(DataDirectory, SeedingCopiesOnlyMissingFiles) {
   EXPECT_EQ(ReadBytes(d.PlayerFile(false)), "played");
 }
 
+TEST(DataDirectory, AnInstalledGameReadsShareWelkaAndWritesOnlyToTheXdgFolder) {
+  // /usr/games/welka with /usr/share/welka beside it; the executable's folder is writable here,
+  // as it is for root, and must still not receive the player's files.
+  ScratchDir usr;
+  fs::create_directories(usr / "games");
+  fs::create_directories(usr / "share/welka");
+  for (const fs::path exe : {usr / "games", usr.Path() / "games" / ""}) {
+    EXPECT_EQ(InstalledDataDir(exe), usr / "share/welka") << exe;
+    const DataDirectory d = DataDirectory::Resolve(exe, Env({{"XDG_DATA_HOME", "/data"}}));
+    EXPECT_FALSE(d.Portable());
+    EXPECT_EQ(d.Dir(), fs::path("/data/Welka"));
+  }
+  EXPECT_EQ(usr.Files().size(), 2u);  // no probe file, nothing written beside the executable
+  EXPECT_TRUE(fs::is_empty(usr / "games"));
+}
+
+TEST(DataDirectory, APortableCopyOrBuildTreeReadsItsOwnFolder) {
+  ScratchDir root;
+  fs::create_directories(root / "bin");
+  WriteBytes(root / "share", "a file, not the installed folder");
+  EXPECT_EQ(InstalledDataDir(root / "bin"), root / "bin");
+  EXPECT_TRUE(DataDirectory::Resolve(root / "bin", Env({{"HOME", "/home/x"}})).Portable());
+
+  fs::remove(root / "share");
+  fs::create_directories(root / "share/other");
+  EXPECT_EQ(InstalledDataDir(root / "bin"), root / "bin");
+}
+
 }  // namespace
 }  // namespace welka
