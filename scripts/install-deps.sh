@@ -13,6 +13,7 @@ packages=(
   kdegames-card-data-kf5 famfamfam-flag-png
   fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei fonts-liberation2
   xvfb xauth curl valgrind
+  dpkg-dev desktop-file-utils appstream groff-base
 )
 
 missing=()
