@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "extras/text_fields.h"
 #include "settings/words.h"
 
 namespace welka {
@@ -11,20 +12,6 @@ extern const char kHolidayTableText[];
 extern const std::size_t kHolidayTableText_size;
 
 namespace {
-
-std::vector<std::string_view> SplitOn(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(sep, start);
-    if (end == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
 
 // Digits only, all of them.
 std::optional<int> Digits(std::string_view text) {
