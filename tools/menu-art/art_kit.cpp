@@ -55,9 +55,7 @@ void SoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int alpha
   p.restore();
 }
 
-QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box) {
-  QPainterPath path;
-  path.addText(0, 0, font, text);
+QPainterPath FitPath(const QPainterPath& path, const QRectF& box) {
   const QRectF b = path.boundingRect();
   if (b.isEmpty()) return path;
   const double k = std::min({1.0, box.width() / b.width(), box.height() / b.height()});
@@ -66,6 +64,12 @@ QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& bo
   t.scale(k, k);
   t.translate(-b.center().x(), -b.center().y());
   return t.map(path);
+}
+
+QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  return FitPath(path, box);
 }
 
 QImage OnKeyColour(const QImage& argb) {

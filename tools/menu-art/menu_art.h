@@ -55,6 +55,8 @@ QLinearGradient GoldGradient(const QRectF& r);
 // A soft shadow of a path: the path filled a few times, spread and faint.
 void SoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int alpha);
 
+// A path centred in `box`, shrunk (never enlarged) to fit.
+QPainterPath FitPath(const QPainterPath& path, const QRectF& box);
 // Text as an outline path, fitted into `box` (centred, the font shrunk to fit).
 QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box);
 

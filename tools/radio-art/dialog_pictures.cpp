@@ -60,17 +60,7 @@ QImage LogoFrame() {
   opening.addRoundedRect(hole.adjusted(-1, -1, 1, 1), 12, 12);
   frame = frame.subtracted(opening);
   p.fillPath(frame, Vertical(outer, {QColor(150, 86, 40), QColor(104, 52, 20), QColor(70, 32, 10)}));
-  p.save();
-  p.setClipPath(frame);
-  p.setPen(QPen(QColor(40, 16, 4, 70), 0.8));
-  for (int i = 0; i < 30; ++i) {
-    QPainterPath grain;
-    const double y = 2 + i * 6;
-    grain.moveTo(0, y);
-    grain.cubicTo(60, y - 4, 120, y + 5, 180, y - 2);
-    p.drawPath(grain);
-  }
-  p.restore();
+  WoodGrain(p, frame, 30, 2, 6);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(255, 210, 160, 120), 1.5));
   p.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 14, 14);

@@ -79,14 +79,7 @@ QPainterPath NameText(const QString& name, const QRectF& box) {
     path.addPath(one.translated(-b.center().x(), y - b.top()));
     y += fm.height() * 0.95;
   }
-  // Centred in the box, shrunk to fit.
-  const QRectF b = path.boundingRect();
-  const double k = std::min({1.0, box.width() / b.width(), box.height() / b.height()});
-  QTransform t;
-  t.translate(box.center().x(), box.center().y());
-  t.scale(k, k);
-  t.translate(-b.center().x(), -b.center().y());
-  return t.map(path);
+  return menuart::FitPath(path, box);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -35,5 +37,8 @@ inline constexpr int kLogoSize = 150;
 inline constexpr int kLogoInset = 15;
 // `flag` is the country's 16 x 11 flag (may be null).
 QImage StationLogo(const RadioStation& station, const QImage& flag);
+
+// Wood grain over a wooden shape: `lines` gentle curves from `top`, `step` apart.
+void WoodGrain(QPainter& p, const QPainterPath& wood, int lines, double top, double step);
 
 }  // namespace welka::radioart

@@ -50,18 +50,7 @@ QImage RadioSet() {
   const QPainterPath shell = Rounded(body, 11);
   SoftShadow(p, shell, QPointF(1.5, 2), 80);
   p.fillPath(shell, Vertical(body, {QColor(176, 104, 52), QColor(132, 70, 30), QColor(86, 42, 16)}));
-  // Wood grain.
-  p.save();
-  p.setClipPath(shell);
-  p.setPen(QPen(QColor(60, 28, 8, 60), 0.7));
-  for (int i = 0; i < 9; ++i) {
-    QPainterPath grain;
-    const double y = 17 + i * 6.5;
-    grain.moveTo(6, y);
-    grain.cubicTo(50, y - 3, 90, y + 4, 140, y - 1);
-    p.drawPath(grain);
-  }
-  p.restore();
+  WoodGrain(p, shell, 9, 17, 6.5);
   p.setPen(QPen(QColor(255, 220, 170, 110), 1));
   p.setBrush(Qt::NoBrush);
   p.drawPath(Rounded(body.adjusted(1.5, 1.5, -1.5, -1.5), 10));
@@ -136,6 +125,23 @@ QImage Lamp(QColor colour, bool lit) {
 }
 
 }  // namespace
+
+void WoodGrain(QPainter& p, const QPainterPath& wood, int lines, double top, double step) {
+  const QRectF r = wood.boundingRect();
+  p.save();
+  p.setClipPath(wood);
+  p.setPen(QPen(QColor(50, 22, 6, 64), 0.75));
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < lines; ++i) {
+    QPainterPath grain;
+    const double y = top + i * step;
+    grain.moveTo(r.left(), y);
+    grain.cubicTo(r.left() + r.width() / 3, y - 3.5, r.left() + 2 * r.width() / 3, y + 4.5,
+                  r.right(), y - 1.5);
+    p.drawPath(grain);
+  }
+  p.restore();
+}
 
 std::vector<Picture> MenuPictures() {
   return {
