@@ -9,7 +9,7 @@ packages=(
   libqt6svg6 qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev libfluidsynth-dev timgm6mb-soundfont espeak-ng sox pulseaudio libpulse-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav glib-networking
   kdegames-card-data-kf5 famfamfam-flag-png
   fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei fonts-liberation2
   xvfb xauth curl valgrind
