@@ -498,15 +498,17 @@ class GameWindowTest : public QObject {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     f.Start();
     ui::TForm1& w = *f.window;
-    w.MutableSettings().language = 1;  // Russian has its own page
-    w.ShowHelp();
+    // Every interface language has a page of its own: no excuse, the page of the language.
+    const char* const pages[] = {"en", "ru", "de", "fr", "es", "zh", "it", "cs", "ja", "ko"};
+    for (int language = 0; language < 10; ++language) {
+      w.MutableSettings().language = language;
+      w.ShowHelp();
+      const QString page = catcher.last.toLocalFile();
+      QVERIFY2(page.endsWith(QStringLiteral("help/rules-%1.html").arg(QLatin1String(pages[language]))),
+               qPrintable(page));
+      QVERIFY(QFile::exists(page));
+    }
     QCOMPARE(excuses, 0);
-    QVERIFY(catcher.last.toLocalFile().endsWith("help/rules-ru.html"));
-    QVERIFY(QFile::exists(catcher.last.toLocalFile()));
-    w.MutableSettings().language = 7;  // Czech has none: the excuse, then the English page
-    w.ShowHelp();
-    QCOMPARE(excuses, 1);
-    QVERIFY(catcher.last.toLocalFile().endsWith("help/rules-en.html"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   }
 
