@@ -44,6 +44,7 @@ class Game {
   void SetComputerPlayer(MovePolicy* policy) { computer_ = policy; }
   // Where outgoing network messages go (nullptr: nowhere).
   void SetNetLink(NetLink* net) { net_ = net; }
+  NetLink* Link() const { return net_; }
   // The names by table seat (entries 1..4) of a network game, as its set-up seated the people.
   void SetSeatNames(const PerSeat<std::string>& names) { g_.SeatNames = names; }
   // Reproducible deals: seed once and never reseed from the clock (tools and tests).

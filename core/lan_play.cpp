@@ -9,6 +9,17 @@ int CollectorOf(const GameState& g, const Session& s) {
   return PlayerOfSeat(g.Leader, s.netSeat, s.netGuests);
 }
 
+void ApplyReceived(Game& game, const LanMessage& m, bool firstDealSeen) {
+  switch (m.kind) {
+    case LanKind::Go: game.ReceiveStart(); break;
+    case LanKind::Card: game.ReceiveCard(m.slot); break;
+    case LanKind::TrickTaken: game.ReceiveTrickTaken(); break;
+    case LanKind::DealClosed: game.ReceiveDealClosed(); break;
+    case LanKind::Deal: game.ReceiveDeal(m.deck, firstDealSeen); break;
+    default: break;
+  }
+}
+
 NetVerdict CheckReceived(const GameState& g, const Session& s, const LanMessage& m, int from,
                          bool firstDealSeen) {
   if (!s.Network() || from < 1 || from > 4 || from == s.netSeat) return NetVerdict::Refuse;

@@ -3,6 +3,7 @@
 // machine would put the machines out of step, so it ends the game instead of being played.
 #pragma once
 
+#include "core/game.h"
 #include "core/game_state.h"
 #include "core/session.h"
 #include "net/lan_messages.h"
@@ -26,6 +27,10 @@ enum class NetVerdict {
 //   deal: at a client, the first one, or the next one once the deal before was scored.
 NetVerdict CheckReceived(const GameState& g, const Session& s, const LanMessage& m, int from,
                          bool firstDealSeen);
+
+// Runs a message that CheckReceived let through (a deal continues the game once the first deal
+// was seen).
+void ApplyReceived(Game& game, const LanMessage& m, bool firstDealSeen);
 
 // The network seat whose machine collects the trick just completed.
 int CollectorOf(const GameState& g, const Session& s);

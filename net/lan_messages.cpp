@@ -88,6 +88,10 @@ std::string Encode(const LanMessage& m) {
   return {};
 }
 
+bool operator==(const LanMessage& a, const LanMessage& b) {
+  return a.kind == b.kind && Encode(a) == Encode(b);
+}
+
 std::string EncodeDealMessage(GameVariant v, const CardRow& deck) {
   const int n = DeckSize(v);
   std::string m = "b";

@@ -52,9 +52,10 @@ struct LanMessage {
   LanNames names{};       // Seat, Names
   GivenDeck deck{};       // Deal
   std::string text;       // Chat
-
-  bool operator==(const LanMessage&) const = default;
 };
+
+// The same message: the same kind and the same bytes on the wire.
+bool operator==(const LanMessage& a, const LanMessage& b);
 
 // A name as it travels: the first four bytes, padded with blanks.
 std::string LanName(std::string_view cp1251Name);

@@ -14,6 +14,8 @@ int RunPlayerFile(const Args& args, Io& io);
 int RunHistory(const Args& args, Io& io);
 int RunSettings(const Args& args, Io& io);
 int RunEaster(const Args& args, Io& io);
+// Local-network play; without Qt Network in the build it answers that it is not there.
+int RunLan(const Args& args, Io& io);
 
 // Runs one whole invocation (argv without the program name) and returns the exit code.
 int Dispatch(const Args& argv, Io& io);

@@ -25,6 +25,9 @@ constexpr Command kCommands[] = {
     {"history", RunHistory, "history check PATH"},
     {"settings", RunSettings, "settings show|write PATH"},
     {"easter", RunEaster, "easter --year Y"},
+    {"lan", RunLan,
+     "lan host --port P --name NAME [--people 2|4] [--variant V] [--bind ADDR] [--timeout S]\n"
+     "  lan join --host H --port P --name NAME [--timeout S]"},
 };
 
 // An error message as one line of bounded length: control characters that came with the input
