@@ -515,7 +515,8 @@ PlayerStanding TForm1::AccountStanding() { return {}; }
 PlayerStanding TForm1::TournamentStanding() { return {}; }
 
 void TForm1::ShowGameInfo(const TCount& info) {
-  const CountShowing showing{1, settings_.netMode ? PlayKind::Network : PlayKind::Local};
+  // The kind of game is how it was played: a local game is one even with "Multiplayer" ticked.
+  const CountShowing showing{1, game_.GetSession().Network() ? PlayKind::Network : PlayKind::Local};
   TFormCount dialog(this, Dialogs(), info, FromCp1251(game_.State().PlayerName), showing);
   dialog.exec();
 }
@@ -547,7 +548,7 @@ void TForm1::ShowEndOfCycle(int place, int score) {
   result.place = place;
   result.score = score;
   result.accountState = 1;
-  result.kind = settings_.netMode ? PlayKind::Network : PlayKind::Local;
+  result.kind = game_.GetSession().Network() ? PlayKind::Network : PlayKind::Local;
   TFormEndGame dialog(this, Dialogs(), result);
   dialog.exec();
 }

@@ -77,7 +77,7 @@ class GameWindowTest : public QObject {
         }
         QTest::mouseClick(w.Table().Hand(kUserSeat), Qt::LeftButton, {}, SlotPoint(w, legal));
       } else if (g.State == PlayState::Tricks) {
-        if (g.TrickPos == 3 && !midTrickShot) {
+        if (g.TrickPos == 3 && !midTrickShot && !shotSuffix.isEmpty()) {
           midTrickShot = true;
           f.SaveScreenshot(QStringLiteral("table-mid-trick-%1.png").arg(shotSuffix));
         }
@@ -440,6 +440,30 @@ class GameWindowTest : public QObject {
     QTRY_COMPARE(maxLength, 4);
     QCOMPARE(offered, QStringLiteral("Mr.X"));
     QVERIFY(!w.State().Running);
+  }
+
+  // "Multiplayer" ticked without a network session: the game is a local one, and its game
+  // information shows the local game's two badges, not the network game's one.
+  void ALocalGameInNetworkModeIsNotBadgedAsNetworkGame() {
+    WindowFixture f;
+    DialogAnswerer answers;
+    AnswerWelcome(answers, QStringLiteral("Tes"), QString());
+    int badges = -1;
+    answers.answers[QStringLiteral("TFormCount")] = [&](QDialog* d) {
+      badges = 0;
+      for (const char* name : {"RxGIFAn2", "RxGIFAn3"})
+        for (QWidget* b : d->findChildren<QWidget*>(QLatin1String(name)))
+          if (b->isVisibleTo(d)) ++badges;
+      DialogAnswerer::Click(d, "Button1");
+    };
+    f.Start();
+    ui::TForm1& w = *f.window;
+    w.MutableSettings().netMode = true;
+    w.LeaveTitle();
+    QTest::mouseClick(w.MenuButton(6), Qt::LeftButton);
+    QTRY_VERIFY(w.State().Running);
+    QVERIFY(PlayToTheEnd(f, QString()));
+    QCOMPARE(badges, 2);
   }
 
   // Closing the window during a game: after Yes the music that closing stopped stays stopped
