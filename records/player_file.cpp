@@ -150,7 +150,8 @@ WriteResult WritePlayerFile(const std::filesystem::path& path, const PlayerFileL
   const std::string bytes = SerializePlayerFile(lines);
   // Never write a file that the next start would refuse (a foreign marker in memory, say).
   const bool acceptable = CheckPlayerFileBytes(bytes) == PlayerFileProblem::None;
-  if (!acceptable || !ReplaceFileAtomically(path, bytes)) {
+  if (!acceptable) result.reason = "the lines would not make a valid player file";
+  if (!acceptable || !ReplaceFileAtomically(path, bytes, &result.reason)) {
     result.outcome = WriteOutcome::Failed;
     result.message = std::string(Tr(Word::DiskWriteError));
     return result;

@@ -66,6 +66,7 @@ enum class WriteOutcome { Written, SkippedProtected, Failed };
 struct WriteResult {
   WriteOutcome outcome = WriteOutcome::Failed;
   std::string message;  // for Failed: "Ошибка записи на диск!" in the current language
+  std::string reason;   // for Failed: what went wrong, for logs and the tool (not localised)
   bool Ok() const { return outcome != WriteOutcome::Failed; }
 };
 

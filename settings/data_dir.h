@@ -6,8 +6,10 @@
 // ~/.local/share/Welka), which is created and, on the first start, seeded with the player files
 // installed with the game. An installed game has a "share/welka" folder beside its executable's
 // folder (/usr/games/welka and /usr/share/welka): it reads its installed files from there and
-// never writes beside the executable, not even as root. Files shared by the maker's games
-// ("QemUser.qem", the chat, news and radio files) live in the data directory's parent.
+// never writes beside the executable, not even as root. Without any home folder the data
+// directory is a private folder of the user's own in the temporary folder, or nothing (Problem()
+// says why). Files shared by the maker's games ("QemUser.qem", the chat, news and radio files)
+// live in the data directory's parent. Format and rules: docs/formats/data-directory.md.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +25,10 @@ inline constexpr std::string_view kLocalPlayerFile = "Welka.clb";
 inline constexpr std::string_view kNetPlayerFile = "Welka.net";
 inline constexpr std::string_view kSettingsFile = "Welka.ini";
 inline constexpr std::string_view kHistoryFolder = "History";
+// The files shared by the maker's games, in the data directory's parent.
+inline constexpr std::string_view kSharedFiles[] = {"QemUser.qem",  "QemChatQem.ini",
+                                                    "QemNewsQem.ini", "QemRadio.rad",
+                                                    "QemRadio.ser", "QemRadio.ini"};
 
 // Looks up an environment variable; nullopt when it is not set. Tests pass their own.
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
@@ -47,15 +53,35 @@ class DataDirectory {
   std::filesystem::path File(std::string_view name) const;   // a file of the data directory
   std::filesystem::path SharedFile(std::string_view name) const;  // a file of the parent
 
-  // Creates the directory when missing and copies each of `installed` (files beside the
-  // executable) into it unless a file of that name is already there. Returns false when the
-  // directory cannot be created; a file that cannot be copied is left for the start-up check
-  // to report.
-  bool Seed(const std::vector<std::filesystem::path>& installed) const;
+  // Empty when the directory may hold the game's files; otherwise why not, in the current
+  // language (the start-up shows it and stops). Only a directory without a home folder can have
+  // a problem: its private folder belongs to someone else or is open to others.
+  std::string Problem() const;
+
+  // Creates the directory when missing and gives it each of `installed` (files beside the
+  // executable) that it does not hold yet. Each file is written whole under a temporary name and
+  // then given its name, so that a crash or a full disk never leaves a short file behind, and a
+  // file that appeared meanwhile is never replaced. Returns false, with `error` saying why, when
+  // the directory cannot be made or a file cannot be written; a missing installed file is left
+  // for the start-up check to report.
+  bool Seed(const std::vector<std::filesystem::path>& installed,
+            std::string* error = nullptr) const;
+
+  // Removes the temporary files that writers of ours left behind when the game was killed or
+  // the machine stopped during a write (only stale ones: see RemoveStaleTemporaryFiles), in the
+  // directory and its history folder, and those of the shared files in the parent; and finishes
+  // a history append that was cut off while it wrote in place. Returns how many files it removed.
+  int CleanUpAfterACrash() const;
+
+  // The start-up's one call, before any file is read: the Problem() if there is one, else the
+  // seeding (of a directory that is not portable) and the clean-up above. Returns what to show
+  // before stopping, or an empty text when the game can go on.
+  std::string PrepareForStart(const std::vector<std::filesystem::path>& installed) const;
 
  private:
   std::filesystem::path dir_;
   bool portable_;
+  std::filesystem::path notPrivate_;  // the private folder that is not private, when it is not
 };
 
 // The folder of the files installed with the game (resource libraries, help pages, the initial

@@ -81,7 +81,7 @@ int RunPlayerFile(const Args& args, Io& io) {
       return 0;
     }
     const WriteResult result = WritePlayerFile(path, InstalledPlayerFileLines(), false);
-    if (!result.Ok()) throw InvalidInput("cannot write \"" + path + "\"");
+    if (!result.Ok()) throw InvalidInput("cannot write \"" + path + "\": " + result.reason);
     WriteJson(io.out, json::Object{{"written", true}, {"path", path}});
     return 0;
   }

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "records/history_file.h"
 #include "records/player_file.h"
 #include "support/scratch_dir.h"
@@ -29,6 +31,23 @@ TEST(PlayerFileTool, NewWritesAFileThatCheckAccepts) {
   WriteBytes(path, "played");
   EXPECT_EQ(RunTool({"player-file", "new", path, "--if-missing"}).code, 0);
   EXPECT_EQ(ReadBytes(path), "played");
+}
+
+// A path that holds a device, a pipe or a folder is never replaced by a regular file (run as
+// root, `new /dev/full` used to put a file in the device's place).
+TEST(PlayerFileTool, NewLeavesWhatIsNoRegularFile) {
+  ScratchDir dir;
+  const std::string pipe = (dir / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  for (const std::string& path : {pipe, (dir / "folder").string()}) {
+    const auto run = RunTool({"player-file", "new", path});
+    EXPECT_EQ(run.code, 1) << path;
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+  EXPECT_EQ(dir.Files().size(), 2u);
 }
 
 TEST(PlayerFileTool, CheckReasons) {

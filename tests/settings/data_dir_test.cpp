@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <map>
 
+#include "base/file_io.h"
+#include "settings/words.h"
+#include "support/file_faults.h"
 #include "support/scratch_dir.h"
 
 namespace welka {
@@ -100,6 +108,127 @@ TEST(DataDirectory, APortableCopyOrBuildTreeReadsItsOwnFolder) {
   fs::remove(root / "share");
   fs::create_directories(root / "share/other");
   EXPECT_EQ(InstalledDataDir(root / "bin"), root / "bin");
+}
+
+long DeadProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::string Uid() { return std::to_string(static_cast<long>(::geteuid())); }
+
+// Without any home the files go to a private folder of the user's own in the temporary folder
+// (never to a folder of a fixed name that anyone could make first).
+TEST(DataDirectory, WithoutAHomeAPrivateFolder) {
+  ScratchDir tmp;
+  const fs::path nowhere = "/nonexistent/welka/bin";
+  for (const auto& env : {std::map<std::string, std::string>{{"TMPDIR", tmp.Path().string()}},
+                          std::map<std::string, std::string>{{"TMPDIR", tmp.Path().string()},
+                                                             {"HOME", "relative/home"}}}) {
+    const DataDirectory d = DataDirectory::Resolve(nowhere, Env(env));
+    const fs::path own = tmp / ("welka-" + Uid());
+    EXPECT_EQ(d.Dir(), own / "Welka");
+    EXPECT_EQ(d.Parent(), own);  // the shared files stay private too
+    EXPECT_EQ(d.Problem(), "");
+    struct stat st {};
+    ASSERT_EQ(::lstat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(d.PrepareForStart({}), "");
+    EXPECT_TRUE(fs::is_directory(d.Dir()));
+  }
+}
+
+// A private folder that someone else made first, or that is open to others, or a link planted
+// in its place: the game refuses to use it, says why, and writes nothing there.
+TEST(DataDirectory, APrivateFolderThatIsNotPrivateIsRefused) {
+  SetLanguage(kEnglish);
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& own, const ScratchDir& tmp)> plant;
+  } cases[] = {
+      {"open to others",
+       [](const fs::path& own, const ScratchDir&) {
+         fs::create_directory(own);
+         fs::permissions(own, fs::perms::all);
+       }},
+      {"a link to a folder",
+       [](const fs::path& own, const ScratchDir& tmp) {
+         fs::create_directory(tmp / "elsewhere");
+         fs::permissions(tmp / "elsewhere", fs::perms::owner_all);
+         fs::create_directory_symlink(tmp / "elsewhere", own);
+       }},
+      {"someone else's",
+       [](const fs::path& own, const ScratchDir&) {
+         if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a folder of someone else";
+         fs::create_directory(own);
+         fs::permissions(own, fs::perms::owner_all);
+         ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    ScratchDir tmp;
+    const fs::path own = tmp / ("welka-" + Uid());
+    c.plant(own, tmp);
+    const DataDirectory d = DataDirectory::Resolve(
+        "/nonexistent/welka/bin", Env({{"TMPDIR", tmp.Path().string()}}));
+    EXPECT_NE(d.Problem().find("HOME"), std::string::npos) << c.what;
+    EXPECT_NE(d.Problem().find(own.string()), std::string::npos) << c.what;
+    EXPECT_EQ(d.PrepareForStart({}), d.Problem()) << c.what;
+    std::string error;
+    EXPECT_FALSE(d.Seed({}, &error)) << c.what;
+    EXPECT_FALSE(fs::exists(own / "Welka")) << c.what;
+  }
+}
+
+// Seeding writes each file whole or not at all: a crash or a full disk in the middle leaves no
+// short file that every later start would call invalid, and it is reported.
+TEST(DataDirectory, SeedingIsAtomicAndReportsFailure) {
+  ScratchDir root;
+  fs::create_directories(root / "install");
+  const std::string installed(645, 'c');
+  WriteBytes(root / "install/Welka.clb", installed);
+  const DataDirectory d(root / "share/Welka", false);
+  for (const bool crash : {false, true}) {
+    ScopedWriteFailure fault(100, crash);
+    std::string error;
+    EXPECT_FALSE(d.Seed({root / "install/Welka.clb"}, &error));
+    EXPECT_NE(error.find("Welka.clb"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(d.PlayerFile(false)));
+  }
+  // The next start (the crashed process has gone): its temporary file goes, the file comes whole.
+  const std::string dead = std::to_string(DeadProcess());
+  for (const auto& name : testing::ScratchDirFiles(d.Dir())) {
+    const auto at = name.find(".tmp" + std::to_string(::getpid()) + "-");
+    ASSERT_NE(at, std::string::npos) << name;
+    fs::rename(d.Dir() / name, d.Dir() / (name.substr(0, at) + ".tmp" + dead + "-0"));
+  }
+  EXPECT_EQ(d.PrepareForStart({root / "install/Welka.clb"}), "");
+  EXPECT_EQ(ReadBytes(d.PlayerFile(false)), installed);
+  EXPECT_EQ(testing::ScratchDirFiles(d.Dir()), std::vector<std::string>{"Welka.clb"});
+}
+
+TEST(DataDirectory, CleanUpAfterACrash) {
+  ScratchDir root;
+  const DataDirectory d(root / "data", true);
+  fs::create_directories(d.HistoryDir());
+  const std::string dead = std::to_string(DeadProcess());
+  const std::vector<fs::path> stale = {d.Dir() / (".Welka.clb.tmp" + dead + "-0"),
+                                       d.HistoryDir() / (".Welka_I0001.hst.tmp" + dead + "-1"),
+                                       d.Parent() / (".QemUser.qem.tmp" + dead + "-2")};
+  const fs::path otherProgram = d.Parent() / (".notes.txt.tmp" + dead + "-0");
+  for (const auto& p : stale) WriteBytes(p, "partial");
+  WriteBytes(otherProgram, "someone else's");
+  // A history append cut off in the middle of its write in place.
+  const fs::path history = d.HistoryDir() / "Welka_I0001.hst";
+  testing::LeaveInterruptedTailWrite(history, "entries|end|total", 8, "new entry|end|new total");
+  ASSERT_NE(ReadBytes(history).substr(0, 17), "entries|end|total");
+
+  EXPECT_EQ(d.PrepareForStart({}), "");
+  for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(otherProgram));
+  EXPECT_EQ(ReadBytes(history), "entries|new entry|end|new total");
 }
 
 }  // namespace

@@ -35,16 +35,21 @@ class ScratchDir {
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
   // Names of the files in the folder (to see that no temporary file is left behind).
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_))
-      names.push_back(e.path().filename().string());
-    return names;
-  }
+  std::vector<std::string> Files() const;
 
  private:
   std::filesystem::path path_;
 };
+
+// Names of the files in a folder.
+inline std::vector<std::string> ScratchDirFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  return names;
+}
+
+inline std::vector<std::string> ScratchDir::Files() const { return ScratchDirFiles(path_); }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
