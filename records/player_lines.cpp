@@ -1,5 +1,6 @@
 #include "records/player_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +43,16 @@ std::optional<double> ParseRating(std::string_view text) {
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// A whole number right-aligned in `width` columns, kept to what they can show (a number cut to
+// its last digits would read as another number: 10000000 games as "0000000").
+std::string FittedNumber(long long v, std::size_t width) {
+  long long most = 1;
+  for (std::size_t i = 0; i < width; ++i) most *= 10;
+  most -= 1;                           // 9999999 for 7 columns
+  const long long least = -(most / 10);  // -999999 for 7 columns: one column for the sign
+  return PadLeft(std::to_string(std::clamp(v, least, most)), width);
 }
 
 int ScoreOfTopTenLine(std::string_view line) {
@@ -95,9 +106,9 @@ std::string BuildPlayerLine(std::string_view name, double rating, int games, int
                             std::string_view passwordField) {
   std::string line = PadRight(name, 20);
   line += FormatLineRating(rating);
-  line += PadLeft(std::to_string(games), 7);
+  line += FittedNumber(games, 7);
   line += ' ';
-  line += PadLeft(std::to_string(score), 6);
+  line += FittedNumber(score, 6);
   line += PadRight(passwordField, 15);
   return line;
 }

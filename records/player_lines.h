@@ -40,7 +40,9 @@ bool IsEmptyPlayerLine(std::string_view line);
 std::string FormatLineRating(double rating);
 
 // Builds a member line: name padded to 20, rating (10), games (7), a blank, score (6), password
-// field (15). Fields that are too long are cut so that the line keeps its 59 columns.
+// field (15). A text that is too long is cut and a number is kept to what its columns can show
+// (games -999999..9999999, score -99999..999999, rating as FormatLineRating), so that the line
+// keeps its 59 columns and every number reads back as the nearest one it can hold.
 std::string BuildPlayerLine(std::string_view name, double rating, int games, int score,
                             std::string_view passwordField);
 

@@ -103,6 +103,33 @@ TEST(PlayerLines, LineLayout) {
   EXPECT_FALSE(ParseDecimalField("+"));
 }
 
+// A number too wide for its columns is held at the nearest number they can show, sign and all;
+// cutting it to its last digits would read back as another number.
+TEST(PlayerLines, NumbersKeepToTheirColumns) {
+  const struct {
+    int games, score;
+    const char* gamesColumns;
+    const char* scoreColumns;
+  } cases[] = {
+      {9999999, 999999, "9999999", "999999"},
+      {10000000, 1000000, "9999999", "999999"},
+      {2147483647, 2147483647, "9999999", "999999"},
+      {-999999, -99999, "-999999", "-99999"},
+      {-1000000, -100039, "-999999", "-99999"},
+      {-2147483647 - 1, -2147483647 - 1, "-999999", "-99999"},
+      {0, -40, "      0", "   -40"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = BuildPlayerLine("Vera", 1.5, c.games, c.score, MakePasswordField(""));
+    ASSERT_EQ(line.size(), 59u) << c.games;
+    EXPECT_EQ(line.substr(30, 7), c.gamesColumns) << c.games;
+    EXPECT_EQ(line.substr(38, 6), c.scoreColumns) << c.score;
+    const PlayerLineFields f = ParsePlayerLine(line);
+    EXPECT_EQ(f.games, std::stoi(c.gamesColumns));
+    EXPECT_EQ(f.score, std::stoi(c.scoreColumns));
+  }
+}
+
 std::string Member(const char* name, double rating) {
   return BuildPlayerLine(name, rating, 5, 0, MakePasswordField(""));
 }
