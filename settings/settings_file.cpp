@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr unsigned char kGifOn = 0xE8;   // "и"
 constexpr unsigned char kGifOff = 0xEB;  // "л"
+
+constexpr std::size_t kNickLength = 12;
+constexpr std::size_t kCityLength = 15;
 
 // Highest country index per continent digit 1..6.
 constexpr int kCountryMax[7] = {0, 48, 51, 35, 14, 23, 54};
@@ -33,8 +37,19 @@ std::optional<int> ParseNumber(std::string_view text) {
   return v;
 }
 
-// Code page 1251 line to UTF-8 (the reader has made sure every byte is a character).
-std::string Text(std::string_view line) { return Cp1251ToUtf8Lenient(line); }
+// A text value of the file as the game keeps it: the line without line breaks (a CR or LF alone
+// is no line end of the file, but no part of a name either); nullopt when the line holds a byte
+// that is no character of the code page, which makes the value unreadable (its default stays).
+std::optional<std::string> CleanLine(std::string_view line) {
+  if (line.find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos) return std::nullopt;
+  std::string out;
+  for (const char c : line)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+// Code page 1251 to UTF-8 (CleanLine has made sure every byte is a character).
+std::string Text(std::string_view cp1251) { return Cp1251ToUtf8Lenient(cp1251); }
 
 // UTF-8 to code page 1251 for the file: characters the page lacks become "?", and line breaks
 // are dropped so that a value can never split the file's lines.
@@ -52,6 +67,25 @@ std::string FileText(std::string_view utf8) {
     out += static_cast<char>(CodePointToCp1251(step->cp).value_or('?'));
   }
   return out;
+}
+
+// A text setting as it comes back from the file: written as FileText, read as CleanLine, cut to
+// `maxChars`; nullopt when it would read back as no value (shorter than `minChars`).
+std::optional<std::string> StoredText(std::string_view utf8, std::size_t minChars,
+                                      std::size_t maxChars = std::string::npos) {
+  const std::string bytes = FileText(utf8).substr(0, maxChars);
+  if (bytes.size() < minChars) return std::nullopt;
+  return Text(bytes);
+}
+
+// The same for a line of the file.
+std::optional<std::string> LineText(std::string_view line, std::size_t minChars,
+                                    std::size_t maxChars = std::string::npos) {
+  const auto clean = CleanLine(line);
+  if (!clean) return std::nullopt;
+  const std::string bytes = clean->substr(0, maxChars);
+  if (bytes.size() < minChars) return std::nullopt;
+  return Text(bytes);
 }
 
 std::string Number(int v) { return std::to_string(v); }
@@ -111,33 +145,42 @@ bool ValidCountry(std::string_view code) {
   return index <= kCountryMax[code[0] - '0'];
 }
 
-// Step 8 of reading: the values after line 8, each step only when the one before succeeded.
-// `L(n)` is line n (1-based). Returns true when the chain ran to its end.
-bool ReadChain(const std::vector<std::string_view>& lines, GameSettings& s) {
+// Lines 4 to 35, each value on its own: a line that does not hold a value (too short, not a
+// number, not text of the code page) leaves that value as it was — the default — and reading
+// goes on with the next line; one odd line never costs the rest of the file. `L(n)` is line n
+// (1-based). Returns true when every value was read from its line.
+bool ReadValues(const std::vector<std::string_view>& lines, GameSettings& s) {
   const auto L = [&](int n) { return lines[static_cast<std::size_t>(n - 1)]; };
-  for (int slot = 0; slot < 4; ++slot) {
-    if (L(10 + slot).size() < 2) return false;
-    s.fonts[slot] = Text(L(10 + slot));
-  }
-  for (int slot = 0; slot < 4; ++slot) {
-    const auto v = ParseNumber(L(14 + slot));
-    if (!v) return false;
-    s.fontScales[slot] = *v;
-  }
-  if (L(18).empty() || L(19).empty()) return false;
-  s.serverIp = Text(L(19));
-  if (L(20).empty()) return false;
-  s.serverPort = Text(L(20));
+  bool all = true;
+  const auto take = [&all](const auto& value, auto& target) {
+    if (value) {
+      target = *value;
+    } else {
+      all = false;
+    }
+  };
+  take(ParseNumber(L(4)), s.deck);
+  const auto back = L(6).size() >= 3 ? ParseNumber(L(6).substr(0, 2)) : std::nullopt;
+  take(back, s.back);
+  if (back) s.keepOneBack = L(6)[2] == '1';
+  s.variant = !L(8).empty() && L(8)[0] == '1' ? 1 : !L(8).empty() && L(8)[0] == '3' ? 3 : 2;
+  s.openCardsAtEnd = !(L(8).size() >= 2 && L(8)[1] == '0');
 
-  if (L(21).empty() || L(22).size() < 3) return false;
-  const auto background = ParseNumber(L(22).substr(0, 2));
-  const auto tint = ParseNumber(L(22).substr(2, 1));
-  if (!background || !tint) return false;
-  s.background = *background;
-  s.tint = *tint;
+  for (int slot = 0; slot < 4; ++slot) take(LineText(L(10 + slot), 2), s.fonts[slot]);
+  for (int slot = 0; slot < 4; ++slot) {
+    const auto scale = ParseNumber(L(14 + slot));
+    take(scale ? std::optional(std::clamp(*scale, kFontScaleMin, kFontScaleMax)) : std::nullopt,
+         s.fontScales[slot]);
+  }
+  take(LineText(L(19), 1), s.serverIp);
+  take(LineText(L(20), 1), s.serverPort);
 
-  if (L(23).empty() || L(24).empty()) return false;
-  s.playerName = Text(L(24));
+  const auto background = L(22).size() >= 3 ? ParseNumber(L(22).substr(0, 2)) : std::nullopt;
+  const auto tint = L(22).size() >= 3 ? ParseNumber(L(22).substr(2, 1)) : std::nullopt;
+  take(background && tint ? background : std::nullopt, s.background);
+  take(background && tint ? tint : std::nullopt, s.tint);
+
+  take(LineText(L(24), 1), s.playerName);
 
   // The world-top-ten fields start again from their defaults (line 25 is not examined).
   const GameSettings defaults;
@@ -149,33 +192,35 @@ bool ReadChain(const std::vector<std::string_view>& lines, GameSettings& s) {
   s.sex = defaults.sex;
   s.statsStored = defaults.statsStored;
   s.statsAddress = defaults.statsAddress;
-  if (L(26).empty()) return false;
-  if (const auto plain = DecipherText(L(26))) {
+  if (const auto plain = L(26).empty() ? std::nullopt : DecipherText(L(26))) {
     s.recordsStored = std::string(L(26));
     s.recordsAddress = Text(*plain);
+  } else {
+    all = false;
   }
-  if (L(27).empty()) return false;
-  s.nick = Text(L(27).substr(0, 12));
-  if (L(28).empty()) return false;
-  if (ValidCountry(L(28))) s.country = std::string(L(28));
-  if (L(29).empty()) return false;
-  s.city = Text(L(29).substr(0, 15));
-  if (L(30).empty()) return false;
-  const std::string_view sex = L(30).substr(0, 1);
-  s.sex = sex == "M" || sex == "W" ? std::string(sex) : "M";
+  take(LineText(L(27), 1, kNickLength), s.nick);
+  if (ValidCountry(L(28))) {
+    s.country = std::string(L(28));
+  } else {
+    all = false;
+  }
+  take(LineText(L(29), 1, kCityLength), s.city);
+  if (const auto sex = LineText(L(30), 1, 1)) {
+    s.sex = *sex == "W" ? "W" : "M";
+  } else {
+    all = false;
+  }
   if (const auto plain = DecipherText(L(31))) {  // taken even when empty
     s.statsStored = std::string(L(31));
     s.statsAddress = Text(*plain);
+  } else {
+    all = false;
   }
 
   s.saveGif = L(33).size() == 1 && static_cast<unsigned char>(L(33)[0]) == kGifOn;
-  const auto source = ParseNumber(L(34));
-  if (!source) return false;
-  s.gifSource = *source;
-  const auto delay = ParseNumber(L(35));
-  if (!delay) return false;
-  s.gifDelay = *delay;
-  return true;
+  take(ParseNumber(L(34)), s.gifSource);
+  take(ParseNumber(L(35)), s.gifDelay);
+  return all;
 }
 
 // The value after a marker of the configuration page: from the second character after the
@@ -193,34 +238,16 @@ std::optional<std::string> MarkedValue(std::string_view page, std::string_view m
 }  // namespace
 
 SettingsReadEnd ReadSettingsBytes(std::string_view bytes, GameSettings& s) {
-  // Lines after the 35th are not read.
-  const std::vector<std::string_view> lines = SplitCrLfLines(bytes, kSettingsLines);
+  // Lines after the 35th are not read. A file whose line ends have all been turned into LF (an
+  // editor, a copy) is read by its LF: a file of 35 lines ended by CR LF always holds a CR LF.
+  const std::string_view lineBreak = LineBreakOf(bytes);
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  for (std::string_view line; lines.size() < kSettingsLines && NextLine(bytes, pos, line, lineBreak);)
+    lines.push_back(line);
   if (lines.size() < kSettingsLines) return SettingsReadEnd::TooFewLines;
-  for (const std::string_view line : lines)
-    if (line.find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos)
-      return SettingsReadEnd::NoFile;  // not text of the code page: read as no file at all
-
-  GameSettings read = s;
-  const auto L = [&](int n) { return lines[static_cast<std::size_t>(n - 1)]; };
-  ReadGeneralFlags(L(2), read);
-  SettingsReadEnd end = SettingsReadEnd::Stopped;
-  // Lines 4, 6 and 8, then the chain; a failure keeps what was read before it.
-  if (const auto deck = ParseNumber(L(4))) {
-    read.deck = *deck;
-    if (L(6).size() >= 3) {
-      if (const auto back = ParseNumber(L(6).substr(0, 2))) {
-        read.back = *back;
-        read.keepOneBack = L(6)[2] == '1';
-        read.variant = !L(8).empty() && L(8)[0] == '1'   ? 1
-                       : !L(8).empty() && L(8)[0] == '3' ? 3
-                                                         : 2;
-        read.openCardsAtEnd = !(L(8).size() >= 2 && L(8)[1] == '0');
-        if (ReadChain(lines, read)) end = SettingsReadEnd::Complete;
-      }
-    }
-  }
-  s = read;
-  return end;
+  ReadGeneralFlags(lines[1], s);
+  return ReadValues(lines, s) ? SettingsReadEnd::Complete : SettingsReadEnd::Partial;
 }
 
 void ApplyServiceConfiguration(GameSettings& s, ServiceConfigFetcher& fetcher) {
@@ -266,15 +293,64 @@ GameSettings LoadSettings(const std::filesystem::path& path, ServiceConfigFetche
     return settings;
   if (file.status == ReadStatus::TooLarge) {
     // Only a prefix was read: its first 35 lines count only when a 36th line begins after them.
-    if (SplitCrLfLines(file.bytes, kSettingsLines + 1).size() <= kSettingsLines) return settings;
+    std::size_t pos = 0;
+    int complete = 0;
+    for (std::string_view line; complete <= kSettingsLines &&
+                                NextLine(file.bytes, pos, line, LineBreakOf(file.bytes));)
+      ++complete;
+    if (complete <= kSettingsLines) return settings;
   }
   const SettingsReadEnd end = ReadSettingsBytes(file.bytes, settings);
-  if (end == SettingsReadEnd::Complete && fetcher != nullptr)
+  if (end != SettingsReadEnd::TooFewLines && fetcher != nullptr)
     ApplyServiceConfiguration(settings, *fetcher);
   return settings;
 }
 
+GameSettings StorableSettings(const GameSettings& in) {
+  const GameSettings d;
+  GameSettings s = in;
+  const auto within = [](int& v, int lo, int hi, int otherwise) {
+    if (v < lo || v > hi) v = otherwise;
+  };
+  within(s.language, 0, 20, d.language);
+  within(s.listMode, 1, 2, d.listMode);
+  within(s.speed, 1, 6, 4);
+  within(s.windowSize, 1, 5, d.windowSize);
+  s.captionStyle = s.captionStyle < 0 ? d.captionStyle : Number(s.captionStyle)[0] - '0';
+  within(s.auxDesign, 1, 3, 1);
+  s.menuDesign = s.menuDesign == 1 ? 1 : 0;
+  s.tableDesign = s.tableDesign == 1 ? 1 : 0;
+  within(s.back, -9, 99, d.back);  // two characters
+  within(s.variant, 1, 3, d.variant);
+  for (int slot = 0; slot < 4; ++slot) {
+    s.fonts[slot] = StoredText(s.fonts[slot], 2).value_or(d.fonts[slot]);
+    s.fontScales[slot] = std::clamp(s.fontScales[slot], kFontScaleMin, kFontScaleMax);
+  }
+  s.serverIp = StoredText(s.serverIp, 1).value_or(d.serverIp);
+  s.serverPort = StoredText(s.serverPort, 1).value_or(d.serverPort);
+  if (s.background < -9 || s.background > 99 || s.tint < 0 || s.tint > 9) {  // 2 and 1 characters
+    s.background = d.background;
+    s.tint = d.tint;
+  }
+  s.playerName = StoredText(s.playerName, 1).value_or(d.playerName);
+  const auto plainRecords = s.recordsStored.empty() ? std::nullopt : DecipherText(s.recordsStored);
+  s.recordsStored = plainRecords ? s.recordsStored : d.recordsStored;
+  s.recordsAddress = plainRecords ? Text(*plainRecords) : d.recordsAddress;
+  s.nick = StoredText(s.nick, 1, kNickLength).value_or(d.nick);
+  if (!ValidCountry(s.country)) s.country = d.country;
+  s.city = StoredText(s.city, 1, kCityLength).value_or(d.city);
+  if (s.sex != "W") s.sex = "M";
+  const auto plainStats = DecipherText(s.statsStored);
+  s.statsStored = plainStats ? s.statsStored : d.statsStored;
+  s.statsAddress = plainStats ? Text(*plainStats) : d.statsAddress;
+  return s;
+}
+
 std::array<std::string, kSettingsLines> BuildSettingsLines(const GameSettings& s) {
+  // The flag strings of lines 2 and 8 follow their own rules for values out of range ("#", or
+  // "4" for the speed), which read back as StorableSettings says; every other value is written
+  // as the file can hold it.
+  const GameSettings stored = StorableSettings(s);
   std::string general(20, '#');
   if (s.language >= 0 && s.language <= 9) general[0] = static_cast<char>('0' + s.language);
   if (s.language >= 10 && s.language <= 20) general[0] = static_cast<char>('a' + s.language - 10);
@@ -302,47 +378,47 @@ std::array<std::string, kSettingsLines> BuildSettingsLines(const GameSettings& s
   if (s.variant >= 1 && s.variant <= 3) game[0] = static_cast<char>('0' + s.variant);
   game[1] = FlagChar(s.openCardsAtEnd)[0];
 
-  std::string back = Number(s.back);
+  std::string back = Number(stored.back);
   if (back.size() < 2) back.insert(0, 2 - back.size(), '0');
-  std::string background = Number(s.background) + Number(s.tint);
+  std::string background = Number(stored.background) + Number(stored.tint);
   if (background.size() == 2) background.insert(0, "0");
 
   return {
       "<# General>",
       general,
       "<# Cards>",
-      Number(s.deck),
+      Number(stored.deck),
       "<# Decks>",
-      back + FlagChar(s.keepOneBack),
+      back + FlagChar(stored.keepOneBack),
       "<# Individual>",
       game,
       "<# Fonts>",
-      FileText(s.fonts[0]),
-      FileText(s.fonts[1]),
-      FileText(s.fonts[2]),
-      FileText(s.fonts[3]),
-      Number(s.fontScales[0]),
-      Number(s.fontScales[1]),
-      Number(s.fontScales[2]),
-      Number(s.fontScales[3]),
+      FileText(stored.fonts[0]),
+      FileText(stored.fonts[1]),
+      FileText(stored.fonts[2]),
+      FileText(stored.fonts[3]),
+      Number(stored.fontScales[0]),
+      Number(stored.fontScales[1]),
+      Number(stored.fontScales[2]),
+      Number(stored.fontScales[3]),
       "<# IP & Port>",
-      FileText(s.serverIp),
-      FileText(s.serverPort),
+      FileText(stored.serverIp),
+      FileText(stored.serverPort),
       "<# Background>",
       background,
       "<# Name Of Player>",
-      FileText(s.playerName),
+      FileText(stored.playerName),
       "<# World Top Ten>",
-      FileText(s.recordsStored),
-      FileText(s.nick),
-      FileText(s.country),
-      FileText(s.city),
-      FileText(s.sex),
-      FileText(s.statsStored),
+      FileText(stored.recordsStored),
+      FileText(stored.nick),
+      FileText(stored.country),
+      FileText(stored.city),
+      FileText(stored.sex),
+      FileText(stored.statsStored),
       "<# Save Games as GIF>",
-      std::string(1, static_cast<char>(s.saveGif ? kGifOn : kGifOff)),
-      Number(s.gifSource),
-      Number(s.gifDelay),
+      std::string(1, static_cast<char>(stored.saveGif ? kGifOn : kGifOff)),
+      Number(stored.gifSource),
+      Number(stored.gifDelay),
   };
 }
 

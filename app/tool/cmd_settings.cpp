@@ -144,6 +144,23 @@ GameSettings FromJson(const json::Value& in) {
   return s;
 }
 
+// A text that the settings file cannot hold as given (an empty name, a font name of one
+// character, a line break, a character outside code page 1251, a nickname longer than 12, a
+// country code the game does not read) is refused rather than written as something else.
+void RefuseTextsTheFileCannotHold(const GameSettings& s) {
+  const GameSettings stored = StorableSettings(s);
+  const auto check = [](const char* key, const std::string& given, const std::string& kept) {
+    if (given != kept)
+      throw InvalidInput("\"" + std::string(key) + "\" cannot be stored as \"" + given +
+                         "\": the settings file would give back \"" + kept + "\"");
+  };
+  for (int i = 0; i < 4; ++i) check("fonts", s.fonts[i], stored.fonts[i]);
+  for (const Field& f : kLaterFields) {
+    if (const auto* text = std::get_if<std::string GameSettings::*>(&f.member))
+      check(f.key, s.**text, stored.**text);
+  }
+}
+
 }  // namespace
 
 int RunSettings(const Args& args, Io& io) {
@@ -155,6 +172,7 @@ int RunSettings(const Args& args, Io& io) {
     return 0;
   }
   const GameSettings s = FromJson(ReadJson(io.in));
+  RefuseTextsTheFileCannotHold(s);
   const SettingsWriteResult result = SaveSettings(path, s);
   if (!result.written) throw InvalidInput("cannot write \"" + path + "\"");
   WriteJson(io.out, json::Object{{"written", true}, {"path", path}});

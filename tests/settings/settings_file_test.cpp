@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "base/file_io.h"
 #include "support/scratch_dir.h"
+#include "base/cp1251.h"
 #include "settings/text_cipher.h"
 #include "settings/words.h"
 
@@ -177,26 +180,27 @@ TEST(SettingsFile, ReaderRules) {
   EXPECT_EQ(end, SettingsReadEnd::Complete);
   EXPECT_EQ(s.language, 5);
 
-  // A non-numeric deck stops reading: line 2 stays read, the rest keeps defaults.
+  // A non-numeric deck keeps the default deck; the rest is read.
   s = ReadBack(Edit([](auto& l) { l[3] = "x7"; }), &end);
-  EXPECT_EQ(end, SettingsReadEnd::Stopped);
+  EXPECT_EQ(end, SettingsReadEnd::Partial);
   EXPECT_EQ(s.language, 5);
-  EXPECT_EQ(s.variant, 2);
+  EXPECT_EQ(s.deck, 0);
+  EXPECT_EQ(s.variant, 3);
   EXPECT_EQ(ReadBack(Edit([](auto& l) { l[3] = "+-3"; }), &end).deck, 0);  // no number either
-  EXPECT_EQ(end, SettingsReadEnd::Stopped);
+  EXPECT_EQ(end, SettingsReadEnd::Partial);
   EXPECT_EQ(ReadBack(Edit([](auto& l) { l[3] = " +17 "; })).deck, 17);
 
-  // Line 6 shorter than 3 characters stops reading before the variant.
+  // Line 6 shorter than 3 characters keeps the default back.
   s = ReadBack(Edit([](auto& l) { l[5] = "07"; }));
   EXPECT_EQ(s.back, 0);
-  EXPECT_EQ(s.variant, 2);
+  EXPECT_EQ(s.variant, 3);
 
-  // A too-short font line stops the chain: the variant is read, the player name is not.
+  // A too-short font line keeps that font's default; the lines after it are read all the same.
   s = ReadBack(Edit([](auto& l) { l[11] = "F"; }), &end);
-  EXPECT_EQ(end, SettingsReadEnd::Stopped);
+  EXPECT_EQ(end, SettingsReadEnd::Partial);
   EXPECT_EQ(s.variant, 3);
   EXPECT_EQ(s.fonts[1], "Comic Sans MS");
-  EXPECT_EQ(s.playerName, "Mr.X");
+  EXPECT_EQ(s.playerName, "Tom");
 
   // The world-top-ten fields: country checks, cuts.
   s = ReadBack(Edit([](auto& l) {
@@ -205,7 +209,7 @@ TEST(SettingsFile, ReaderRules) {
     l[28] = "Sankt-Peterburg-Leningrad";
     l[29] = "Woman";
   }), &end);
-  EXPECT_EQ(end, SettingsReadEnd::Complete);
+  EXPECT_EQ(end, SettingsReadEnd::Partial);  // the country code was not taken
   EXPECT_EQ(s.nick, "TwentyCharac");
   EXPECT_EQ(s.country, "1-001");
   EXPECT_EQ(s.city, "Sankt-Peterburg");
@@ -214,23 +218,197 @@ TEST(SettingsFile, ReaderRules) {
   EXPECT_EQ(ReadBack(Edit([](auto& l) { l[27] = "6-054"; })).country, "6-054");
   EXPECT_EQ(ReadBack(Edit([](auto& l) { l[29] = "X"; })).sex, "M");
 
-  // Line 31 is taken even when empty; an empty line 27 ends the chain.
+  // Line 31 is taken even when empty; an empty line 27 keeps the default nickname only.
   s = ReadBack(Edit([](auto& l) { l[30] = ""; }), &end);
   EXPECT_EQ(end, SettingsReadEnd::Complete);
   EXPECT_EQ(s.statsStored, "");
   s = ReadBack(Edit([](auto& l) { l[26] = ""; l[32] = "\xE8"; }), &end);
-  EXPECT_EQ(end, SettingsReadEnd::Stopped);
-  EXPECT_FALSE(s.saveGif);
+  EXPECT_EQ(end, SettingsReadEnd::Partial);
+  EXPECT_EQ(s.nick, "Incognito");
+  EXPECT_TRUE(s.saveGif);
 
-  // Text that is not of the code page, or line ends without CR: the file counts as absent.
+  // Text that is not of the code page keeps that value's default, and only that one.
   s = ReadBack(Edit([](auto& l) { l[23] = "T\x98m"; }), &end);
-  EXPECT_EQ(end, SettingsReadEnd::NoFile);
-  EXPECT_EQ(s.language, 0);
+  EXPECT_EQ(end, SettingsReadEnd::Partial);
+  EXPECT_EQ(s.playerName, "Mr.X");
+  EXPECT_EQ(s.language, 5);
+  EXPECT_EQ(s.variant, 3);
+
+  // A file whose line ends were all turned into LF is read by them; a file with CR LF line ends
+  // and an LF inside a value keeps the LF out of the value.
   GameSettings lf;
   std::string bytes;
   for (const auto& line : Edit([](auto&) {})) bytes += line + "\n";
-  EXPECT_EQ(ReadSettingsBytes(bytes, lf), SettingsReadEnd::TooFewLines);
-  EXPECT_EQ(lf.language, 0);
+  EXPECT_EQ(ReadSettingsBytes(bytes, lf), SettingsReadEnd::Complete);
+  EXPECT_EQ(lf.language, 5);
+  EXPECT_EQ(lf.playerName, "Tom");
+  EXPECT_EQ(ReadBack(Edit([](auto& l) { l[23] = "T\nom"; })).playerName, "Tom");
+}
+
+// Values that the reader used to take in but the writer could not give back: written, they
+// made the next start stop at their line, and every later setting went back to its default.
+TEST(SettingsFile, AnOddValueCostsNothingElse) {
+  const auto laterValues = [](GameSettings& s) {
+    s.city = "Praha";
+    s.sex = "W";
+    s.saveGif = true;
+    s.gifDelay = 250;
+  };
+  const struct {
+    const char* what;
+    std::function<void(GameSettings&)> set;        // a value set in the game
+    std::function<void(std::vector<std::string>&)> edit;  // or a line of the file
+  } cases[] = {
+      {"a font name holding a carriage return", nullptr,
+       [](auto& l) { l[11] = "\rX"; }},
+      {"an empty player name", [](GameSettings& s) { s.playerName = ""; }, nullptr},
+      {"a one-character font name", [](GameSettings& s) { s.fonts[2] = "X"; }, nullptr},
+      {"a nickname of line breaks", [](GameSettings& s) { s.nick = "\r\n"; }, nullptr},
+      {"an address of blanks only", [](GameSettings& s) { s.serverIp = ""; }, nullptr},
+      {"a background of three digits", [](GameSettings& s) { s.background = 100; }, nullptr},
+  };
+  ScratchDir dir;
+  const auto path = dir / "Welka.ini";
+  for (const auto& c : cases) {
+    GameSettings s;
+    laterValues(s);
+    if (c.set) c.set(s);
+    if (c.edit) {
+      std::vector<std::string> lines = Lines(s);
+      c.edit(lines);
+      WriteBytes(path, JoinCrLfLines(lines));
+    } else {
+      ASSERT_TRUE(SaveSettings(path, s).written) << c.what;
+    }
+    const GameSettings first = LoadSettings(path);  // the start after the odd value
+    ASSERT_TRUE(SaveSettings(path, first).written) << c.what;
+    const GameSettings second = LoadSettings(path);  // and the one after that
+    EXPECT_EQ(Fields(second), Fields(first)) << c.what;
+    for (const GameSettings* read : {&first, &second}) {
+      EXPECT_EQ(read->city, "Praha") << c.what;
+      EXPECT_EQ(read->sex, "W") << c.what;
+      EXPECT_TRUE(read->saveGif) << c.what;
+      EXPECT_EQ(read->gifDelay, 250) << c.what;
+    }
+  }
+}
+
+TEST(SettingsFile, FontScalesStayWithinTheirRange) {
+  const struct {
+    const char* line;
+    int scale;
+  } cases[] = {{"10", 50}, {"49", 50}, {"50", 50}, {"120", 120}, {"150", 150}, {"151", 150},
+               {"500", 150}, {"-3", 50}, {"2147483647", 150}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = Lines(GameSettings());
+    lines[14] = c.line;  // the small font's scale
+    EXPECT_EQ(ReadBack(lines).fontScales[1], c.scale) << c.line;
+    GameSettings s;
+    s.fontScales[1] = std::stoi(c.line);
+    EXPECT_EQ(Lines(s)[14], std::to_string(c.scale)) << c.line;  // and written so
+  }
+}
+
+// Random settings, built to hit the edges: numbers at and beyond their ranges, texts holding
+// line breaks, characters the code page lacks, nothing, one character, too many.
+class SettingsGenerator {
+ public:
+  explicit SettingsGenerator(unsigned seed) : rng_(seed) {}
+
+  int Number() {
+    static constexpr int kEdges[] = {INT_MIN, -1000, -100, -11, -10, -9, -1, 0, 1, 2, 3, 4, 5,
+                                     6, 7, 9, 10, 11, 12, 13, 19, 20, 21, 47, 48, 49, 50, 99,
+                                     100, 101, 149, 150, 151, 1000, 5000, INT_MAX};
+    if (Chance(3)) return static_cast<int>(rng_() % 401) - 200;
+    return kEdges[rng_() % std::size(kEdges)];
+  }
+  bool Flag() { return rng_() & 1; }
+  std::string Text() {
+    static const char* kPieces[] = {"", "a", "Z", "Mr.X", "Вера", "Ёжик", "安", "\r", "\n",
+                                    "\r\n", " ", "#", "\xC2\x98", "-", "1-001", "Comic Sans MS",
+                                    "12345678901234567890", "\xE2\x82\xAC", "\x80bad"};
+    std::string text;
+    for (int n = static_cast<int>(rng_() % 5); n > 0; --n) text += kPieces[rng_() % std::size(kPieces)];
+    return text;
+  }
+  std::string OneOf(std::initializer_list<const char*> options) {
+    return *(options.begin() + rng_() % options.size());
+  }
+  std::string Stored() {
+    if (Chance(4)) return OneOf({"", "#not enciphered#", "k", "\r\n"});
+    return EncipherText(Utf8ToCp1251(OneOf({"http://a.example/x", "", "ä"})).value_or("?"));
+  }
+  GameSettings Settings() {
+    GameSettings s;
+    for (int* v : {&s.language, &s.listMode, &s.speed, &s.windowSize, &s.captionStyle,
+                   &s.auxDesign, &s.menuDesign, &s.tableDesign, &s.deck, &s.back, &s.variant,
+                   &s.background, &s.tint, &s.gifSource, &s.gifDelay, &s.fontScales[0],
+                   &s.fontScales[1], &s.fontScales[2], &s.fontScales[3]})
+      *v = Number();
+    for (bool* v : {&s.soundOn, &s.musicOn, &s.gifAnimations, &s.flyingCards, &s.netMode,
+                    &s.ownCursor, &s.firstStartReported, &s.likeSent, &s.radioFromServer,
+                    &s.newButtons, &s.auxPackDesign, &s.saluteButtons, &s.saluteCards,
+                    &s.keepOneBack, &s.openCardsAtEnd, &s.saveGif})
+      *v = Flag();
+    for (std::string* v : {&s.fonts[0], &s.fonts[1], &s.fonts[2], &s.fonts[3], &s.serverIp,
+                           &s.serverPort, &s.playerName, &s.nick, &s.city, &s.recordsAddress,
+                           &s.statsAddress})
+      *v = Text();
+    s.country = OneOf({"1-001", "6-054", "1-049", "7-001", "", "1-0011", "3-035"});
+    s.sex = OneOf({"M", "W", "X", "", "w", "WM"});
+    s.recordsStored = Stored();
+    s.statsStored = Stored();
+    return s;
+  }
+  // A line of the file as a hand, an editor or a damaged disk might leave it.
+  std::string Line() {
+    static constexpr char kBytes[] = "0123456789-+ aZ#$\r\n\x98\xE8\xEB\xC2";
+    std::string line;
+    for (int n = static_cast<int>(rng_() % 8); n > 0; --n) line += kBytes[rng_() % (sizeof kBytes - 1)];
+    return line;
+  }
+  bool Chance(int oneIn) { return rng_() % static_cast<unsigned>(oneIn) == 0; }
+  unsigned Below(unsigned n) { return rng_() % n; }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// Whatever the settings, the writer writes a file that reads back complete, as the settings the
+// file can hold, and those settings are written and read again unchanged.
+TEST(SettingsFile, WrittenSettingsReadBackTheSame) {
+  SettingsGenerator gen(20240331);
+  for (int i = 0; i < 3000; ++i) {
+    const GameSettings s = gen.Settings();
+    const std::string bytes = JoinCrLfLines(Lines(s));
+    GameSettings read;
+    ASSERT_EQ(ReadSettingsBytes(bytes, read), SettingsReadEnd::Complete) << i;
+    ASSERT_EQ(Fields(read), Fields(StorableSettings(s))) << i;
+    GameSettings again;
+    ASSERT_EQ(ReadSettingsBytes(JoinCrLfLines(Lines(read)), again), SettingsReadEnd::Complete) << i;
+    ASSERT_EQ(Fields(again), Fields(read)) << i;
+  }
+}
+
+// Read, write, read gives the same settings, whatever the file held.
+TEST(SettingsFile, ReadWriteReadGivesTheSameSettings) {
+  SettingsGenerator gen(7);
+  for (int i = 0; i < 3000; ++i) {
+    std::vector<std::string> lines = Lines(gen.Settings());
+    for (int n = 1 + static_cast<int>(gen.Below(4)); n > 0; --n) lines[gen.Below(35)] = gen.Line();
+    std::string bytes = JoinCrLfLines(lines);
+    if (gen.Chance(5)) {  // an editor turned every line end into LF
+      std::string lf;
+      for (const auto& line : lines) lf += line + "\n";
+      bytes = lf;
+    }
+    GameSettings first;
+    if (ReadSettingsBytes(bytes, first) == SettingsReadEnd::TooFewLines) continue;
+    ASSERT_EQ(Fields(StorableSettings(first)), Fields(first)) << i;
+    GameSettings second;
+    ASSERT_EQ(ReadSettingsBytes(JoinCrLfLines(Lines(first)), second), SettingsReadEnd::Complete) << i;
+    ASSERT_EQ(Fields(second), Fields(first)) << i;
+  }
 }
 
 TEST(SettingsFile, LoadFromDisk) {

@@ -57,6 +57,34 @@ TEST(SettingsTool, WriteFollowsTheWritersRules) {
   EXPECT_NE(show.out.find("\"speed\":4,\"window_size\":1"), std::string::npos);
 }
 
+// A text the file cannot hold as given is refused (exit 1) instead of being written so that the
+// next start reads something else (or, before, stopped reading there).
+TEST(SettingsTool, WriteRefusesTextsTheFileCannotHold) {
+  ScratchDir dir;
+  const std::string path = (dir / "Welka.ini").string();
+  const char* refused[] = {
+      "{\"fonts\":[\"Comic Sans MS\",\"X\",\"FixedSys\",\"Courier New\"]}",
+      "{\"player_name\":\"\"}",
+      "{\"city\":\"Os\\r\\nlo\"}",
+      "{\"fonts\":[\"\\rX\",\"Comic Sans MS\",\"FixedSys\",\"Courier New\"]}",
+      "{\"nick\":\"TwentyCharacterNick!\"}",
+      "{\"country\":\"1-049\"}",
+      "{\"sex\":\"X\"}",
+      "{\"player_name\":\"安\"}",
+  };
+  for (const char* input : refused) {
+    const auto run = RunTool({"settings", "write", path}, input);
+    EXPECT_EQ(run.code, 1) << input;
+    EXPECT_NE(run.err.find("cannot be stored"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // Numbers follow the writer's rules instead: a font scale is held within 50..150.
+  ASSERT_EQ(RunTool({"settings", "write", path}, "{\"font_scales\":[10,500,100,150]}").code, 0);
+  EXPECT_NE(RunTool({"settings", "show", path}).out.find("\"font_scales\":[50,150,100,150]"),
+            std::string::npos);
+}
+
 TEST(SettingsTool, BadInput) {
   ScratchDir dir;
   const std::string path = (dir / "Welka.ini").string();
