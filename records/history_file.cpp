@@ -3,7 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <mutex>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "base/cp1251.h"
 #include "base/file_io.h"
@@ -89,6 +94,159 @@ FileBytes ReadHistoryBytes(const fs::path& path) {
   return file;
 }
 
+// What a check learns of a file, and what continuing it needs.
+struct HistoryFacts {
+  HistoryCheck check;
+  HistorySums total;             // of the entry lines and the end line
+  HistorySums endLineSums;       // of the end line alone
+  std::size_t endLineOffset = 0; // where the end line starts
+  std::string endAndTotal;       // the bytes of the end line and the total line, line ends and all
+  bool crLf = true;              // lines ended by CR LF (else LF: rewritten whole)
+};
+
+HistoryFacts ScanHistoryBytes(std::string_view bytes) {
+  HistoryFacts facts;
+  const std::string_view lineBreak = LineBreakOf(bytes);
+  std::size_t pos = 0;
+  std::string_view line;
+  int entries = 0;
+  HistorySums total;
+  for (;; ++entries) {
+    const std::size_t start = pos;
+    if (!NextLine(bytes, pos, line, lineBreak)) return {};  // no end line
+    if (line.size() <= 113) return {};  // too short for an entry and for the end line
+    const HistorySums sums = SumsOfColumns1To99(line);
+    total.Add(sums);
+    if (line[0] == '$') {  // the end line
+      facts.endLineOffset = start;
+      facts.endLineSums = sums;
+      break;
+    }
+  }
+  std::string_view totals;
+  if (!NextLine(bytes, pos, totals, lineBreak) || totals.size() <= 29) return {};
+  const auto a = ParseDecimalField(totals.substr(0, 10));
+  const auto b = ParseDecimalField(totals.substr(10, 10));
+  const auto c = ParseDecimalField(totals.substr(20, 10));
+  if (!a || !b || !c || *a != total.a || *b != total.b || *c != total.c) return {};
+  // A byte without a character in code page 1251 makes the lines read no text of the page.
+  if (bytes.substr(0, pos).find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos)
+    return {};
+  facts.check.valid = true;
+  facts.check.entries = entries;
+  facts.total = total;
+  facts.endAndTotal = std::string(bytes.substr(facts.endLineOffset, pos - facts.endLineOffset));
+  facts.crLf = lineBreak == "\r\n";
+  return facts;
+}
+
+// The identity of a file's present contents: a change by anyone changes one of these.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const auto ns = [](const timespec& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; };
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// True when the file still holds `expected` at `offset`.
+bool HoldsAt(const fs::path& path, std::size_t offset, const std::string& expected) {
+  std::ifstream in(path, std::ios::binary);
+  std::string found(expected.size(), '\0');
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(found.data(), static_cast<std::streamsize>(found.size()));
+  return in && found == expected;
+}
+
+// What this process knows of valid history files it has read or written, as long as nobody
+// else changes them: the reason a game's append need not read the whole file again. Knowing a
+// file is only a shortcut: a file whose identity changed, or whose end line and total line are
+// not where they were, is read and checked again.
+class KnownHistoryFiles {
+ public:
+  std::optional<HistoryFacts> Find(const fs::path& path) {
+    const auto identity = IdentityOf(path);
+    if (!identity) return std::nullopt;
+    std::optional<HistoryFacts> facts;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      const auto it = known_.find(path.string());
+      if (it == known_.end() || !(it->second.identity == *identity)) return std::nullopt;
+      facts = it->second.facts;
+    }
+    if (!HoldsAt(path, facts->endLineOffset, facts->endAndTotal)) return std::nullopt;
+    return facts;
+  }
+  void Remember(const fs::path& path, const HistoryFacts& facts) {
+    const auto identity = IdentityOf(path);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (identity && facts.check.valid) {
+      known_[path.string()] = {*identity, facts};
+    } else {
+      known_.erase(path.string());
+    }
+  }
+
+ private:
+  struct Known {
+    FileIdentity identity;
+    HistoryFacts facts;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Known> known_;
+};
+
+KnownHistoryFiles& Known() {
+  static KnownHistoryFiles known;
+  return known;
+}
+
+// The state of history file j for an append.
+struct HistorySlot {
+  ReadStatus status = ReadStatus::Missing;
+  HistoryFacts facts;
+  std::string bytes;  // read only when the file was not known
+};
+
+HistorySlot LookAt(const fs::path& path) {
+  HistorySlot slot;
+  if (const auto known = Known().Find(path)) {
+    slot.status = ReadStatus::Ok;
+    slot.facts = *known;
+    return slot;
+  }
+  FinishInterruptedTailWrite(path);  // an append cut off in the middle: completed first
+  FileBytes file = ReadHistoryBytes(path);
+  slot.status = file.status;
+  if (file.status == ReadStatus::Ok) {
+    slot.facts = ScanHistoryBytes(file.bytes);
+    slot.bytes = std::move(file.bytes);
+    Known().Remember(path, slot.facts);
+  }
+  return slot;
+}
+
+// Renames a damaged file to NAME.damaged-DATE (-2, -3 ... when taken); the new name, or nullopt.
+std::optional<fs::path> KeepAside(const fs::path& path, const LocalTime& now) {
+  const std::string date =
+      Digits(now.year, 4) + "-" + TwoDigits(now.month) + "-" + TwoDigits(now.day);
+  for (int n = 1; n <= 999; ++n) {
+    fs::path aside = path;
+    aside += ".damaged-" + date + (n == 1 ? std::string() : "-" + std::to_string(n));
+    if (RenameWithoutReplacing(path, aside)) return aside;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(aside, ec))) return std::nullopt;  // not a name clash
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 LocalTime NowLocal() { return LocalTimeOf(std::time(nullptr)); }
@@ -146,32 +304,7 @@ std::string HistoryTotalLine(const HistorySums& total) {
   return Digits(total.a, 10) + Digits(total.b, 10) + Digits(total.c, 10);
 }
 
-HistoryCheck CheckHistoryBytes(std::string_view bytes) {
-  HistoryCheck invalid;
-  std::size_t pos = 0;
-  std::string_view line;
-  int entries = 0;
-  HistorySums total;
-  for (;; ++entries) {
-    if (!NextCrLfLine(bytes, pos, line)) return invalid;  // no end line
-    if (line.size() <= 113) return invalid;  // too short for an entry and for the end line
-    total.Add(SumsOfColumns1To99(line));
-    if (line[0] == '$') break;  // the end line
-  }
-  std::string_view totals;
-  if (!NextCrLfLine(bytes, pos, totals) || totals.size() <= 29) return invalid;
-  const auto a = ParseDecimalField(totals.substr(0, 10));
-  const auto b = ParseDecimalField(totals.substr(10, 10));
-  const auto c = ParseDecimalField(totals.substr(20, 10));
-  if (!a || !b || !c || *a != total.a || *b != total.b || *c != total.c) return invalid;
-  // A byte without a character in code page 1251 makes the lines read no text of the page.
-  if (bytes.substr(0, pos).find(static_cast<char>(kCp1251Unassigned)) != std::string_view::npos)
-    return invalid;
-  HistoryCheck ok;
-  ok.valid = true;
-  ok.entries = entries;
-  return ok;
-}
+HistoryCheck CheckHistoryBytes(std::string_view bytes) { return ScanHistoryBytes(bytes).check; }
 
 HistoryCheck CheckHistoryFile(const fs::path& path) {
   const FileBytes file = ReadHistoryBytes(path);
@@ -185,40 +318,82 @@ HistoryAppendResult AppendHistory(const fs::path& folder, const fs::path& player
                                   const std::vector<HistoryEntry>& entries,
                                   const LocalTime& now) {
   HistoryAppendResult result;
-  std::vector<std::string> lines;
-  for (int j = 1; j <= kHistoryMaxFiles && result.fileNumber == 0; ++j) {
-    const fs::path path = folder / HistoryFileName(playerFile, j);
-    const FileBytes file = ReadHistoryBytes(path);
-    const HistoryCheck check =
-        file.status == ReadStatus::Ok ? CheckHistoryBytes(file.bytes) : HistoryCheck{};
-    if (!check.valid) {
-      result.fileNumber = j;  // missing or damaged: started anew
-    } else if (check.entries < kHistoryEntriesPerFile) {
-      result.fileNumber = j;  // continued
-      // Its entry lines: the lines before the end line.
-      for (const std::string_view line :
-           SplitCrLfLines(file.bytes, static_cast<std::size_t>(check.entries)))
-        lines.emplace_back(line);
-    }
-  }
-  if (result.fileNumber == 0) {
+  const auto fail = [&result] {
+    result.ok = false;
     result.message = std::string(Tr(Word::CantSaveHistory));
     return result;
-  }
-
-  for (const HistoryEntry& entry : entries) lines.push_back(BuildHistoryEntryLine(entry, now));
-  lines.push_back(HistoryEndLine());
-  HistorySums total;
-  for (const std::string& line : lines) total.Add(SumsOfColumns1To99(line));
-  lines.push_back(HistoryTotalLine(total));
-
+  };
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec || !ReplaceFileAtomically(folder / HistoryFileName(playerFile, result.fileNumber),
-                                   JoinCrLfLines(lines))) {
-    result.message = std::string(Tr(Word::CantSaveHistory));
-    return result;
+
+  HistorySlot slot;
+  for (int j = 1; j <= kHistoryMaxFiles && result.fileNumber == 0; ++j) {
+    slot = LookAt(folder / HistoryFileName(playerFile, j));
+    // Missing or damaged: started anew; valid with room: continued.
+    if (!slot.facts.check.valid || slot.facts.check.entries < kHistoryEntriesPerFile)
+      result.fileNumber = j;
   }
+  if (result.fileNumber == 0) return fail();
+  const fs::path path = folder / HistoryFileName(playerFile, result.fileNumber);
+  // A file that is there but cannot be read is not ours to replace.
+  if (slot.status == ReadStatus::Unreadable) return fail();
+
+  std::vector<std::string> newLines;
+  HistorySums added;
+  for (const HistoryEntry& entry : entries) {
+    newLines.push_back(BuildHistoryEntryLine(entry, now));
+    added.Add(SumsOfColumns1To99(newLines.back()));
+  }
+  newLines.push_back(HistoryEndLine());
+  const HistorySums endSums = SumsOfColumns1To99(newLines.back());
+
+  HistoryFacts after;
+  after.check.valid = true;
+  after.check.entries = static_cast<int>(entries.size());
+  after.endLineSums = endSums;
+  if (slot.facts.check.valid && slot.facts.crLf) {
+    // Continued in place: the old sums without the old end line, plus the new lines.
+    HistorySums total = slot.facts.total;
+    total.a -= slot.facts.endLineSums.a;
+    total.b -= slot.facts.endLineSums.b;
+    total.c -= slot.facts.endLineSums.c;
+    total.Add(added);
+    total.Add(endSums);
+    newLines.push_back(HistoryTotalLine(total));
+    const std::string tail = JoinCrLfLines(newLines);
+    if (RewriteTailInPlace(path, slot.facts.endLineOffset, tail) != TailWrite::Written)
+      return fail();
+    after.check.entries += slot.facts.check.entries;
+    after.total = total;
+    after.endAndTotal = JoinCrLfLines({newLines[newLines.size() - 2], newLines.back()});
+    after.endLineOffset = slot.facts.endLineOffset + tail.size() - after.endAndTotal.size();
+  } else {
+    std::vector<std::string> lines;
+    if (slot.facts.check.valid) {
+      // Line ends turned into LF: the entry lines are kept, and the file is written anew with CR
+      // LF.
+      std::size_t pos = 0;
+      std::string_view line;
+      for (int i = 0; i < slot.facts.check.entries && NextLine(slot.bytes, pos, line, "\n"); ++i)
+        lines.emplace_back(line);
+      after.check.entries += slot.facts.check.entries;
+    } else if (slot.status == ReadStatus::Ok) {
+      // Damaged: kept aside whole, never overwritten.
+      const auto aside = KeepAside(path, now);
+      if (!aside) return fail();
+      result.keptAside = *aside;
+      result.notice = std::string(Tr(Word::HistoryKeptAside)) + " \"" +
+                      aside->filename().string() + "\"";
+    }
+    lines.insert(lines.end(), newLines.begin(), newLines.end());
+    for (const std::string& line : lines) after.total.Add(SumsOfColumns1To99(line));
+    lines.push_back(HistoryTotalLine(after.total));
+    const std::string bytes = JoinCrLfLines(lines);
+    if (!ReplaceFileAtomically(path, bytes)) return fail();
+    after.endAndTotal = JoinCrLfLines({lines[lines.size() - 2], lines.back()});
+    after.endLineOffset = bytes.size() - after.endAndTotal.size();
+  }
+  Known().Remember(path, after);
   result.ok = true;
   return result;
 }
@@ -255,9 +430,10 @@ std::vector<HistoryRow> ReadHistoryRows(const fs::path& path) {
   if (file.status != ReadStatus::Ok) return rows;
   static constexpr std::size_t kFirst[6] = {1, 6, 16, 67, 70, 80};
   static constexpr std::size_t kWidth[6] = {5, 10, 51, 3, 10, 10};
+  const std::string_view lineBreak = LineBreakOf(file.bytes);
   std::size_t pos = 0;
   std::string_view line;
-  while (NextCrLfLine(file.bytes, pos, line)) {
+  while (NextLine(file.bytes, pos, line, lineBreak)) {
     if (line.empty() || line[0] == '$') break;
     HistoryRow row;
     for (int k = 0; k < 6; ++k) {

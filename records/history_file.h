@@ -62,6 +62,9 @@ struct HistoryCheck {
 // characters, an end line ("$" and longer than 113) followed by a line longer than 29, and the
 // sums over columns 1-99 of the entry lines and the end line equal to the total line. Those
 // lines must be code page 1251 text (no byte 0x98); lines after the total line are not read.
+// Lines end with CR LF; a file without any CR LF whose line ends were all turned into LF (an
+// editor, a copy) is read by its LF — no file written with CR LF reads differently, and the sums
+// do not count line ends.
 HistoryCheck CheckHistoryBytes(std::string_view bytes);
 HistoryCheck CheckHistoryFile(const std::filesystem::path& path);
 
@@ -69,12 +72,26 @@ struct HistoryAppendResult {
   bool ok = false;
   int fileNumber = 0;   // the file written (or meant to be written)
   std::string message;  // on failure: "Cann`t save history!" in the current language
+  // When the file was damaged: where it was kept, and the notice to show the player once (in
+  // the current language, naming the kept file). Empty otherwise.
+  std::filesystem::path keptAside;
+  std::string notice;
 };
 
 // Writes the entries into the current history file of `playerFile` in `folder`: the first file
 // number that is missing or invalid (started anew) or valid with fewer than 840 entries
-// (continued). Creates the folder when missing. The rewrite is atomic; on failure the file stays
-// as it was and the message is returned for the caller to show.
+// (continued). Creates the folder when missing.
+//
+// A damaged (invalid) file is never overwritten: it is first renamed to
+// "Welka_I0001.hst.damaged-2024-03-31" (a "-2", "-3" ... after the date when that name is taken),
+// and the result carries the notice for the player. When it cannot be renamed, nothing is written.
+//
+// Continuing a file costs the same whatever its length: the new lines, the end line and the total
+// line (the old sums plus those of the new lines) are written in place of the old end line, with
+// the crash safety of RewriteTailInPlace; the file is read and checked whole only the first time
+// this process meets it, or when anyone else has changed it since. A new file, or one whose line
+// ends were turned into LF, is written whole and atomically. On failure the file reads as before
+// and the message is returned for the caller to show.
 HistoryAppendResult AppendHistory(const std::filesystem::path& folder,
                                   const std::filesystem::path& playerFile,
                                   const std::vector<HistoryEntry>& entries, const LocalTime& now);

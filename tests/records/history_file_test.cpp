@@ -171,11 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
                        return Joined(l);
                      },
                      false, 0},
-        ValidityCase{"LF-only line ends",
+        ValidityCase{"every line end turned into LF",
                      [] {
                        std::string b;
                        for (const auto& l : ValidLines(2)) b += l + "\n";
                        return b;
+                     },
+                     true, 2},
+        ValidityCase{"some line ends turned into LF, some not",
+                     [] {
+                       const auto l = ValidLines(2);
+                       return l[0] + "\n" + l[1] + "\r\n" + l[2] + "\r\n" + l[3] + "\r\n";
                      },
                      false, 0},
         ValidityCase{"a byte without a character (0x98)",
@@ -221,7 +227,8 @@ TEST(HistoryFile, AppendStartsContinuesAndRollsOverAt840) {
   EXPECT_EQ(list[0].text.substr(0, 11), "File I0001 ");
   EXPECT_EQ(list[1].number, 2);
 
-  // A damaged first file hides itself and every later one, and is replaced by the next game.
+  // A damaged first file hides itself and every later one; the next game starts a new file 1
+  // (the damaged one is kept aside, see below).
   std::string bytes = ReadBytes(first);
   bytes[30] = bytes[30] == 'A' ? 'Z' : 'A';
   WriteBytes(first, bytes);
@@ -230,6 +237,167 @@ TEST(HistoryFile, AppendStartsContinuesAndRollsOverAt840) {
   EXPECT_EQ(r.fileNumber, 1);
   EXPECT_EQ(CheckHistoryFile(first).entries, 1);
   EXPECT_EQ(ListHistoryFiles(folder, player).size(), 2u);
+}
+
+// A damaged file is never overwritten: it is kept aside under a name that says so, the next game
+// starts a new file, and the player is told once.
+TEST(HistoryFile, ADamagedFileIsKeptAside) {
+  SetLanguage(kEnglish);
+  ScratchDir dir;
+  const auto folder = dir / "History";
+  const std::filesystem::path player = "Welka.clb";
+  const auto file = folder / "Welka_I0001.hst";
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  } cases[] = {
+      {"one byte of a name changed", [](std::string& b) { b[20] = b[20] == 'P' ? 'Q' : 'P'; }},
+      {"one digit of the total line changed",
+       [](std::string& b) { b[b.size() - 3] = b[b.size() - 3] == '1' ? '2' : '1'; }},
+      {"cut off in the middle", [](std::string& b) { b.resize(b.size() / 2); }},
+      {"an entry line lost its line end", [](std::string& b) { b.erase(114, 2); }},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::vector<HistoryEntry> games;
+    for (int i = 0; i < 600; ++i) games.push_back(Entry("P" + std::to_string(i), i, 1));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(AppendHistory(folder, player, games, kWhen).ok);
+    std::string bytes = ReadBytes(file);
+    c.damage(bytes);
+    WriteBytes(file, bytes);
+
+    const HistoryAppendResult r = AppendHistory(folder, player, {Entry("Next", 10, 1)}, kWhen);
+    ASSERT_TRUE(r.ok) << c.what;
+    EXPECT_EQ(r.fileNumber, 1) << c.what;
+    const std::string aside =
+        "Welka_I0001.hst.damaged-2024-03-31" + (n == 0 ? std::string() : "-" + std::to_string(n + 1));
+    EXPECT_EQ(r.keptAside, folder / aside) << c.what;
+    EXPECT_EQ(ReadBytes(folder / aside), bytes) << c.what;  // the 600 games, as they were
+    EXPECT_EQ(r.notice, "The history file was damaged. A new file has been started; the damaged "
+                        "one is kept as \"" + aside + "\"")
+        << c.what;
+    EXPECT_EQ(CheckHistoryFile(file).entries, 1) << c.what;
+    // Said once: the next game goes on in the new file.
+    const HistoryAppendResult next = AppendHistory(folder, player, {Entry("Then", 10, 1)}, kWhen);
+    EXPECT_TRUE(next.notice.empty()) << c.what;
+    EXPECT_TRUE(next.keptAside.empty()) << c.what;
+    EXPECT_EQ(CheckHistoryFile(file).entries, 2) << c.what;
+    ++n;
+  }
+}
+
+// An editor that turns every CR LF into LF leaves a file that can only be read one way: it stays
+// valid, and the next game continues it (written back with CR LF).
+TEST(HistoryFile, AFileWithItsLineEndsTurnedIntoLfIsContinued) {
+  ScratchDir dir;
+  std::vector<HistoryEntry> games;
+  for (int i = 0; i < 600; ++i) games.push_back(Entry("P" + std::to_string(i), i, 1));
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", games, kWhen).ok);
+  const auto file = dir / "Welka_I0001.hst";
+  std::string lf = ReadBytes(file);
+  for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  WriteBytes(file, lf);
+  EXPECT_EQ(CheckHistoryFile(file).entries, 600);
+  EXPECT_EQ(ReadHistoryRows(file).size(), 600u);
+  EXPECT_EQ(ListHistoryFiles(dir.Path(), "Welka.clb").size(), 1u);
+
+  const HistoryAppendResult r = AppendHistory(dir.Path(), "Welka.clb", {Entry("Next", 1, 1)}, kWhen);
+  ASSERT_TRUE(r.ok);
+  EXPECT_TRUE(r.keptAside.empty());
+  games.push_back(Entry("Next", 1, 1));
+  ScratchDir whole;
+  ASSERT_TRUE(AppendHistory(whole.Path(), "Welka.clb", games, kWhen).ok);
+  EXPECT_EQ(ReadBytes(file), ReadBytes(whole / "Welka_I0001.hst"));  // CR LF again, 601 games
+}
+
+// Appending in place gives exactly the file that writing it whole gives, and keeps what an older
+// file holds beyond the columns that count.
+TEST(HistoryFile, AppendingInPlaceWritesWhatAWholeRewriteWould) {
+  ScratchDir dir;
+  const auto folder = dir / "one-by-one";
+  std::vector<HistoryEntry> games;
+  for (int i = 0; i < 30; ++i) {
+    games.push_back(Entry("P" + std::to_string(i), 10 * i - 100, 0.5 * i, static_cast<GameKind>(i % 4)));
+    ASSERT_TRUE(AppendHistory(folder, "Welka.clb", {games.back()}, kWhen).ok) << i;
+  }
+  ScratchDir whole;
+  ASSERT_TRUE(AppendHistory(whole.Path(), "Welka.clb", games, kWhen).ok);
+  EXPECT_EQ(ReadBytes(folder / "Welka_I0001.hst"), ReadBytes(whole / "Welka_I0001.hst"));
+
+  // A file written elsewhere: lines longer than 114 characters, an end line of its own, bytes
+  // after the total line.
+  auto lines = ValidLines(3);
+  lines[0] += "beyond the columns";
+  lines[3][50] = 'x';  // the end line: "$" first is all it needs
+  lines[3] += "####";
+  lines.pop_back();
+  const auto file = dir / "Welka_I0001.hst";
+  WriteBytes(file, Joined(WithTotal(lines)) + "trailing bytes\r\n");
+  ASSERT_EQ(CheckHistoryFile(file).entries, 3);
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", {Entry("Next", 1, 1)}, kWhen).ok);
+  EXPECT_EQ(CheckHistoryFile(file).entries, 4);
+  const std::string bytes = ReadBytes(file);
+  EXPECT_EQ(bytes.substr(0, lines[0].size()), lines[0]);
+  EXPECT_EQ(bytes.find("trailing bytes"), std::string::npos);
+}
+
+// A game's append rewrites only the end of the file, so a crash in the middle of it must not cost
+// the games before: at any byte, the file holds the old games or the old games and the new one
+// (an append cut off in the middle is finished by the next one, or at start-up).
+TEST(HistoryFile, ACrashDuringAnAppendLosesNoGame) {
+  ScratchDir dir;
+  const auto file = dir / "Welka_I0001.hst";
+  std::vector<HistoryEntry> games;
+  for (int i = 0; i < 50; ++i) games.push_back(Entry("P" + std::to_string(i), i, 1));
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", games, kWhen).ok);
+  const std::string before = ReadBytes(file);
+  for (std::size_t failAfter = 0; failAfter < 900; failAfter += 37) {
+    WriteBytes(file, before);
+    {
+      ScopedWriteFailure crash(failAfter, /*abandonTemporary=*/true);
+      AppendHistory(dir.Path(), "Welka.clb", {Entry("New", 1, 1)}, kWhen);
+    }
+    // The next game's append (or the next start) finishes what was cut off.
+    ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", {Entry("Next", 1, 1)}, kWhen).ok);
+    const HistoryCheck check = CheckHistoryFile(file);
+    EXPECT_TRUE(check.valid) << failAfter;
+    EXPECT_TRUE(check.entries == 51 || check.entries == 52) << failAfter << ": " << check.entries;
+    EXPECT_EQ(ReadBytes(file).substr(0, 50 * 116), before.substr(0, 50 * 116)) << failAfter;
+  }
+}
+
+// The knowledge that spares an append from reading the file never hides a change made by someone
+// else: an edited file is checked again.
+TEST(HistoryFile, AnAppendSeesAChangeMadeMeanwhile) {
+  ScratchDir dir;
+  const auto file = dir / "Welka_I0001.hst";
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", {Entry("A", 1, 1), Entry("B", 2, 1)}, kWhen).ok);
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", {Entry("C", 3, 1)}, kWhen).ok);
+  // Edited as an editor saves: a new file under the old name.
+  std::string bytes = ReadBytes(file);
+  bytes[17] = 'Z';
+  WriteBytes(dir / "edited", bytes);
+  std::filesystem::rename(dir / "edited", file);
+  const HistoryAppendResult r = AppendHistory(dir.Path(), "Welka.clb", {Entry("D", 4, 1)}, kWhen);
+  EXPECT_FALSE(r.keptAside.empty());
+  EXPECT_EQ(CheckHistoryFile(file).entries, 1);
+
+  // Lines removed in place, the end and total lines moved: checked again too.
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", {Entry("E", 5, 1)}, kWhen).ok);
+  WriteBytes(file, Joined(ValidLines(1)));
+  ASSERT_TRUE(AppendHistory(dir.Path(), "Welka.clb", {Entry("F", 6, 1)}, kWhen).ok);
+  EXPECT_EQ(CheckHistoryFile(file).entries, 2);
+}
+
+TEST(HistoryFile, WhatIsNoFileIsLeftAlone) {
+  SetLanguage(kEnglish);
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "Welka_I0001.hst");
+  const HistoryAppendResult r = AppendHistory(dir.Path(), "Welka.clb", {Entry("A", 1, 1)}, kWhen);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Cann`t save history!");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Welka_I0001.hst"));
 }
 
 TEST(HistoryFile, AFailedSaveReportsAndKeepsTheFile) {
