@@ -129,4 +129,20 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8ToCp1251Lenient(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const auto step = DecodeUtf8(utf8);
+    if (!step) {
+      out += '?';
+      utf8.remove_prefix(1);
+      continue;
+    }
+    out += static_cast<char>(CodePointToCp1251(step->cp).value_or('?'));
+    utf8.remove_prefix(step->length);
+  }
+  return out;
+}
+
 }  // namespace welka

@@ -22,6 +22,8 @@ std::optional<unsigned char> CodePointToCp1251(char32_t cp);
 std::optional<std::string> Cp1251ToUtf8(std::string_view cp1251);
 std::string Cp1251ToUtf8Lenient(std::string_view cp1251);
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
+// UTF-8 to code page 1251 where a character the page lacks, or a malformed byte, becomes "?".
+std::string Utf8ToCp1251Lenient(std::string_view utf8);
 
 // Decodes one UTF-8 sequence at the front of text; returns the code point and the number of bytes
 // used, or nullopt for a malformed, overlong or surrogate sequence.

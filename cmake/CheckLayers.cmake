@@ -30,7 +30,7 @@ set(rooms
   ui/window 20     # the main window and its wiring
   # On top.
   app 30
-  service 30
+  service 29       # the web service (the executable in app/service includes it)
   tools 30)
 
 if(NOT SOURCE_DIR)
