@@ -14,6 +14,7 @@ packages=(
   fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei fonts-liberation2
   xvfb xauth curl valgrind
   dpkg-dev desktop-file-utils appstream groff-base
+  libboost1.81-dev libsodium-dev libsqlite3-dev libpq-dev libjpeg62-turbo-dev postgresql-15
 )
 
 missing=()

@@ -35,12 +35,23 @@ HttpReply RawHttp(std::uint16_t port, const std::string& bytes) {
     if (n <= 0) break;  // the server may close early (a refused body): read what it said
     sent += static_cast<std::size_t>(n);
   }
+  ::shutdown(s, SHUT_WR);  // nothing more comes: a server waiting for more sees the end at once
+  // Read to the end of the connection, or of the first reply when the server keeps the
+  // connection open (its Content-Length says where that is).
   std::string in;
   char buf[65536];
   while (true) {
     const ssize_t n = ::recv(s, buf, sizeof buf, 0);
     if (n <= 0) break;
     in.append(buf, static_cast<std::size_t>(n));
+    const std::size_t end = in.find("\r\n\r\n");
+    if (end == std::string::npos) continue;
+    std::string head = in.substr(0, end);
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t length = head.find("\r\ncontent-length: ");
+    if (length != std::string::npos &&
+        in.size() >= end + 4 + std::stoull(head.substr(length + 18)))
+      break;
   }
   ::close(s);
   const std::size_t end = in.find("\r\n\r\n");

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,9 @@
 namespace welka::testing {
 
 enum class Backend { Sqlite, Postgres };
+inline void PrintTo(Backend b, std::ostream* out) {
+  *out << (b == Backend::Sqlite ? "sqlite" : "postgresql");
+}
 
 // The database URL for a backend: a file in `dir`, or a fresh PostgreSQL schema.
 std::string DatabaseFor(Backend backend, const std::filesystem::path& dir);
