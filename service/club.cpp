@@ -63,14 +63,17 @@ std::optional<Account> Club::SignIn(std::string_view nick, std::string_view pw,
   const Limits& l = config_.limits;
   const std::string nickKey = "sign-in:nick:" + Store::NickKey(nick);
   const std::string addressKey = "sign-in:address:" + caller.address;
-  const auto over = [&](const Limits::Rule& rule, const std::string& key) {
-    return rule.count > 0 && store.Count(key, rule.window, caller.now) >= rule.count;
+  auto found = store.LookUpForSignIn(nick, nickKey, l.signInFailuresPerNick.window, addressKey,
+                                     l.signInFailuresPerAddress.window, caller.now);
+  const auto over = [](const Limits::Rule& rule, std::int64_t failures) {
+    return rule.count > 0 && failures >= rule.count;
   };
-  if (over(l.signInFailuresPerNick, nickKey) || over(l.signInFailuresPerAddress, addressKey)) {
+  if (over(l.signInFailuresPerNick, found.nickFailures) ||
+      over(l.signInFailuresPerAddress, found.addressFailures)) {
     why = "too many failed sign-ins";
     return std::nullopt;
   }
-  auto account = store.FindAccount(nick);
+  auto& account = found.account;
   // An unknown nick costs the same time as a wrong password, so the time tells nothing.
   const bool ok = account ? pw_.Verify(Store::NickKey(nick), pw, account->pwHash)
                           : (pw_.Verify("", pw, pw_.DecoyHash()), false);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -316,11 +317,32 @@ class Session : public std::enable_shared_from_this<Session> {
                  ec ? " (write broken off)" : "");
   }
 
+  // Ends the connection gracefully: no more sending, then what the client still sends (the rest
+  // of a refused body) is read and dropped for a moment, so that closing does not reset the
+  // connection before the client has read the reply.
   void Shutdown() {
     beast::error_code ec;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+    if (ec) return Close();
+    drain_ = std::make_unique<std::array<char, 4096>>();
+    Drain(0);
+  }
+
+  void Drain(std::size_t drained) {
+    stream_.expires_after(std::chrono::seconds(2));
+    stream_.async_read_some(asio::buffer(*drain_),
+                            [self = shared_from_this(), drained](beast::error_code ec, std::size_t n) {
+                              if (ec || drained + n > kDrainBytes) return self->Close();
+                              self->Drain(drained + n);
+                            });
+  }
+
+  void Close() {
+    beast::error_code ec;
     stream_.socket().close(ec);
   }
+
+  static constexpr std::size_t kDrainBytes = 1 << 20;
 
   beast::tcp_stream stream_;
   std::shared_ptr<HttpServer::Shared> shared_;
@@ -328,6 +350,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> parser_;
   std::string peer_ = "0.0.0.0", method_, path_, range_;
   bool keepAlive_ = true;
+  std::unique_ptr<std::array<char, 4096>> drain_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

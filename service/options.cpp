@@ -41,6 +41,10 @@ std::optional<ParsedOptions> ParseOptions(const std::vector<std::string>& args, 
       parsed.help = true;
       return parsed;
     }
+    if (a == "--version") {
+      parsed.version = true;
+      return parsed;
+    }
     const bool known = a == "--data" || a == "--listen" || a == "--db" ||
                        a == "--tour-port-base" || a == "--public-host";
     if (!known) {

@@ -12,11 +12,12 @@ namespace welka::service {
 
 inline constexpr const char* kUsage =
     "usage: welka-service --data DIR [--listen HOST:PORT] [--db URL] [--tour-port-base B] "
-    "[--public-host H]";
+    "[--public-host H] | --help | --version";
 
 struct ParsedOptions {
   ServiceOptions options;
   bool help = false;
+  bool version = false;
 };
 
 // The options, or nullopt with `error` set to one line.

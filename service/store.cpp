@@ -108,12 +108,13 @@ bool Store::CreateAccount(const web::TQemUser& u, const std::string& pwHash, std
   }
 }
 
-std::optional<Account> Store::FindAccount(std::string_view nick) {
-  const auto r = db_.Run("SELECT id, nick, pw_hash, city, country1, country2, sex, email, dater, "
-                         "r01, r02, r03, r04, r05, r06 FROM accounts WHERE nick_key = ?",
-                         {NickKey(nick)});
-  if (r.rows.empty()) return std::nullopt;
-  const SqlRow& row = r.rows[0];
+namespace {
+
+constexpr std::string_view kAccountColumns =
+    "a.id, a.nick, a.pw_hash, a.city, a.country1, a.country2, a.sex, a.email, a.dater, a.r01, "
+    "a.r02, a.r03, a.r04, a.r05, a.r06";
+
+Account AccountOf(const SqlRow& row) {
   Account a;
   a.id = row.Int(0);
   a.nick = W(row.Text(1));
@@ -132,6 +133,34 @@ std::optional<Account> Store::FindAccount(std::string_view nick) {
   a.user.R05 = static_cast<std::int32_t>(row.Int(13));
   a.user.R06 = static_cast<std::int32_t>(row.Int(14));
   return a;
+}
+
+}  // namespace
+
+std::optional<Account> Store::FindAccount(std::string_view nick) {
+  const auto r = db_.Run("SELECT " + std::string(kAccountColumns) +
+                             " FROM accounts a WHERE a.nick_key = ?",
+                         {NickKey(nick)});
+  if (r.rows.empty()) return std::nullopt;
+  return AccountOf(r.rows[0]);
+}
+
+Store::SignInLookup Store::LookUpForSignIn(std::string_view nick, const std::string& nickKey,
+                                           std::int64_t nickWindow,
+                                           const std::string& addressKey,
+                                           std::int64_t addressWindow, std::int64_t now) {
+  const auto r = db_.Run(
+      "SELECT " + std::string(kAccountColumns) +
+          ", (SELECT count FROM limits WHERE key = ? AND since > ?), "
+          "(SELECT count FROM limits WHERE key = ? AND since > ?) "
+          "FROM (SELECT 1 AS one) AS x LEFT JOIN accounts a ON a.nick_key = ?",
+      {nickKey, I(now - nickWindow), addressKey, I(now - addressWindow), NickKey(nick)});
+  SignInLookup out;
+  const SqlRow& row = r.rows.at(0);
+  if (!row.IsNull(0)) out.account = AccountOf(row);
+  out.nickFailures = row.Int(15);
+  out.addressFailures = row.Int(16);
+  return out;
 }
 
 void Store::SetPasswordHash(std::int64_t accountId, const std::string& pwHash) {

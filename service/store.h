@@ -66,6 +66,15 @@ class Store {
   // False when the nick (in any case) is taken.
   bool CreateAccount(const web::TQemUser& user, const std::string& pwHash, std::int64_t now);
   std::optional<Account> FindAccount(std::string_view nick);
+  // The account and the failure counts of two rate-limit keys within their windows, in one
+  // statement (the path of every request with a password).
+  struct SignInLookup {
+    std::optional<Account> account;
+    std::int64_t nickFailures = 0, addressFailures = 0;
+  };
+  SignInLookup LookUpForSignIn(std::string_view nick, const std::string& nickKey,
+                               std::int64_t nickWindow, const std::string& addressKey,
+                               std::int64_t addressWindow, std::int64_t now);
   void SetPasswordHash(std::int64_t accountId, const std::string& pwHash);
   std::int64_t CountAccounts();
   std::optional<web::TInfo14> ReadProfile(std::string_view nick);  // nullopt: no such account

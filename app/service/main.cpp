@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
 #include "service/options.h"
 #include "service/service.h"
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
   }
   if (parsed->help) {
     std::printf("%s\n", kUsage);
+    return 0;
+  }
+  if (parsed->version) {
+    std::printf("welka-service %s\n", std::string(welka::kVersion).c_str());
     return 0;
   }
   // Tests and benchmarks on one machine send everything from one address.

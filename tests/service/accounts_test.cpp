@@ -18,19 +18,6 @@ namespace {
 
 using testing::RunningService;
 
-TQemUser User(const std::string& nick, const std::string& pw) {
-  TQemUser u;
-  u.Nick = nick;
-  u.Pw = pw;
-  u.City = "Omsk";
-  u.Country1 = "Russia";
-  u.Country2 = "1-001";
-  u.Sex = "M";
-  u.EMail = "a@b.ru";
-  u.R01 = u.R02 = u.R03 = "xxx";
-  return u;
-}
-
 bool SignsIn(RunningService& s, const std::string& nick, const std::string& pw) {
   TQemUser u;
   return ReadSignInReply(s.Ask(Request::SignIn, SignInForm(nick, pw)), u);
@@ -45,8 +32,8 @@ TEST(Accounts, FailedSignInsAreLimitedPerNickAndPerAddress) {
   options.limits.accountsPerAddress = {3, 600};
   RunningService s(options);
   for (const char* nick : {"Bob", "Ann", "Eve"})
-    ASSERT_EQ(CreateAccountResult(s.Ask(Request::CreateAccount, CreateAccountForm(User(nick, "pw1234")))), 0);
-  EXPECT_EQ(CreateAccountResult(s.Ask(Request::CreateAccount, CreateAccountForm(User("Dan", "pw1234")))), 2);
+    ASSERT_EQ(CreateAccountResult(s.Ask(Request::CreateAccount, CreateAccountForm(testing::TestUser(nick, "pw1234")))), 0);
+  EXPECT_EQ(CreateAccountResult(s.Ask(Request::CreateAccount, CreateAccountForm(testing::TestUser("Dan", "pw1234")))), 2);
   for (int n = 0; n < 3; ++n) EXPECT_FALSE(SignsIn(s, "Bob", "guess" + std::to_string(n)));
   EXPECT_FALSE(SignsIn(s, "Bob", "pw1234"));  // locked for a while, even with the password
   EXPECT_TRUE(SignsIn(s, "Ann", "pw1234"));   // another nick is not
@@ -83,7 +70,7 @@ TEST(Accounts, AHundredConcurrentSignInsAreAllAnswered) {
     service::Passwords pw(service::kTestHashCost);
     const std::string hash = pw.Hash("same-pw1");
     for (int n = 0; n < 100; ++n)
-      ASSERT_TRUE(store.CreateAccount(User("P" + std::to_string(n), ""), hash, 1));
+      ASSERT_TRUE(store.CreateAccount(testing::TestUser("P" + std::to_string(n), ""), hash, 1));
   }
   RunningService s(options);
   std::vector<std::future<bool>> answers;
@@ -107,7 +94,7 @@ TEST(Accounts, NoPasswordIsStoredAsText) {
     for (int n = 0; n < 5; ++n) {
       const std::string nick = "Nick" + std::to_string(n);
       passwords.push_back("Zq9" + std::to_string(n) + "xK_v");
-      ASSERT_EQ(CreateAccountResult(s.Ask(Request::CreateAccount, CreateAccountForm(User(nick, passwords.back())))), 0);
+      ASSERT_EQ(CreateAccountResult(s.Ask(Request::CreateAccount, CreateAccountForm(testing::TestUser(nick, passwords.back())))), 0);
       ASSERT_TRUE(SignsIn(s, nick, passwords.back()));
       s.Ask(Request::ProfileSave, ProfileSaveForm(nick, passwords.back(), {}));
     }

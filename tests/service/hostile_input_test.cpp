@@ -28,15 +28,9 @@ class HostileInput : public ::testing::Test {
   void SetUp() override {
     service_ = std::make_unique<RunningService>(
         RunningService::TestOptions(dir_.Path(), "sqlite:" + (dir_ / "welka.db").string()));
-    TQemUser u;
-    u.Nick = "Bob";
-    u.Pw = "pw1234";
-    u.City = "Omsk";
-    u.Country1 = "Russia";
-    u.Country2 = "1-001";
-    u.Sex = "M";
-    u.EMail = "b@x.ru";
-    ASSERT_EQ(CreateAccountResult(service_->Ask(Request::CreateAccount, CreateAccountForm(u))), 0);
+    ASSERT_EQ(CreateAccountResult(service_->Ask(
+                  Request::CreateAccount, CreateAccountForm(testing::TestUser("Bob", "pw1234")))),
+              0);
   }
 
   std::uint16_t port() const { return service_->port(); }

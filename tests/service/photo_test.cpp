@@ -87,15 +87,9 @@ TEST(Photo, UploadThroughTheService) {
   testing::ScratchDir dir;
   testing::RunningService service(
       testing::RunningService::TestOptions(dir.Path(), "sqlite:" + (dir / "welka.db").string()));
-  web::TQemUser u;
-  u.Nick = "Bob";
-  u.Pw = "pw1234";
-  u.City = "Omsk";
-  u.Country1 = "Russia";
-  u.Country2 = "1-001";
-  u.Sex = "M";
-  u.EMail = "b@x.ru";
-  ASSERT_EQ(web::CreateAccountResult(service.Ask(web::Request::CreateAccount, web::CreateAccountForm(u))), 0);
+  ASSERT_EQ(web::CreateAccountResult(service.Ask(
+                web::Request::CreateAccount, web::CreateAccountForm(testing::TestUser("Bob", "pw1234")))),
+            0);
   const std::string type = "multipart/form-data; boundary=XyZ";
   const std::string photo = Jpeg(200, 250);
   const struct {

@@ -10,6 +10,19 @@
 
 namespace welka::testing {
 
+web::TQemUser TestUser(const std::string& nick, const std::string& pw) {
+  web::TQemUser u;
+  u.Nick = nick;
+  u.Pw = pw;
+  u.City = "Omsk";
+  u.Country1 = "Russia";
+  u.Country2 = "1-001";
+  u.Sex = "M";
+  u.EMail = "a@b.ru";
+  u.R01 = u.R02 = u.R03 = "xxx";
+  return u;
+}
+
 std::string DatabaseFor(Backend backend, const std::filesystem::path& dir) {
   if (backend == Backend::Postgres) return NewPostgresDatabase();
   return "sqlite:" + (dir / "welka.db").string();

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "net/web_form.h"
+#include "net/web_records.h"
 #include "net/web_requests.h"
 #include "service/service.h"
 #include "support/scratch_dir.h"
@@ -21,6 +22,10 @@ enum class Backend { Sqlite, Postgres };
 inline void PrintTo(Backend b, std::ostream* out) {
   *out << (b == Backend::Sqlite ? "sqlite" : "postgresql");
 }
+
+// A member the field check accepts: city "Omsk", country "Russia" (1-001), sex "M", e-mail
+// "a@b.ru", R01..R03 "xxx".
+web::TQemUser TestUser(const std::string& nick, const std::string& pw);
 
 // The database URL for a backend: a file in `dir`, or a fresh PostgreSQL schema.
 std::string DatabaseFor(Backend backend, const std::filesystem::path& dir);

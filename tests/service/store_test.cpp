@@ -24,16 +24,9 @@ class StoreTest : public ::testing::TestWithParam<Backend> {
     store_ = std::make_unique<Store>(*db_);
   }
 
-  web::TQemUser User(const std::string& nick) {
-    web::TQemUser u;
-    u.Nick = nick;
-    u.City = "Omsk";
-    u.Country1 = "Russia";
-    u.Country2 = "1-001";
-    u.Sex = "M";
-    u.EMail = "a@b.ru";
+  static web::TQemUser User(const std::string& nick) {
+    web::TQemUser u = testing::TestUser(nick, "");
     u.DateR = "01.01.2026";
-    u.R01 = u.R02 = u.R03 = "xxx";
     return u;
   }
 
