@@ -1,7 +1,7 @@
 // libFuzzer target for everything welka-service does with a request's bytes: the HTTP parser
 // (Boost.Beast, with the service's limits), the form and multipart parsers, the club's handlers on
 // an in-memory database, the static-file resolver, byte ranges, and the reply readers. Built and
-// run by tests/fuzz/run_service_fuzz.sh (not part of ctest).
+// run by tests/fuzz/run-service-fuzz.sh (not part of ctest).
 //
 // The first byte chooses what the rest is fed to; each path also checks the properties that must
 // hold for every input (a reply never spells a marker inside a field; escaping round-trips).

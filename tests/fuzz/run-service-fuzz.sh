@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes welka-service's request handling with libFuzzer for a bounded time:
-#   tests/fuzz/run_service_fuzz.sh [SECONDS]      (default 300)
+#   tests/fuzz/run-service-fuzz.sh [SECONDS]      (default 300)
 # Builds build-fuzz/ with clang (address and undefined-behaviour sanitizers), runs from the seed
-# corpus tests/fuzz/corpus/service plus the corpus it grows in build-fuzz/corpus-service, and
+# corpus tests/fuzz/service-seeds plus the corpus it grows in build-fuzz/corpus-service, and
 # prints libFuzzer's final figures. A finding is left as build-fuzz/crash-* (and the run fails).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,7 +27,7 @@ mkdir -p build-fuzz/corpus-service
 status=0
 nice build-fuzz/bin/welka_service_fuzz -max_total_time="$seconds" -max_len=70000 -timeout=10 \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-  build-fuzz/corpus-service tests/fuzz/corpus/service >build-fuzz/fuzz-service.log 2>&1 || status=$?
+  build-fuzz/corpus-service tests/fuzz/service-seeds >build-fuzz/fuzz-service.log 2>&1 || status=$?
 grep -E "^(#[0-9]+ +DONE|stat::|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)" \
   build-fuzz/fuzz-service.log || true
 exit "$status"
