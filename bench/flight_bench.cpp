@@ -14,10 +14,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui/card_flight.h"
-#include "ui/intro.h"
-#include "ui/picture_box.h"
-#include "ui/sprite_overlay.h"
+#include "ui/table/card_flight.h"
+#include "ui/menu/intro.h"
+#include "ui/look/picture_box.h"
+#include "ui/table/sprite_overlay.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "ui/pack_names.h"
-#include "ui/packs.h"
+#include "ui/look/pack_names.h"
+#include "ui/look/packs.h"
 
 namespace {
 

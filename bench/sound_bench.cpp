@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "base/types.h"
-#include "ui/private_pulse_server.h"
-#include "ui/sound.h"
+#include "ui/sound/private_pulse_server.h"
+#include "ui/sound/sound.h"
 
 using namespace welka;
 using namespace welka::ui;

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "ui/cards_button.h"
-#include "ui/table_painters.h"
+#include "ui/look/cards_button.h"
+#include "ui/table/table_painters.h"
 
 namespace {
 

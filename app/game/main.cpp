@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "base/version.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

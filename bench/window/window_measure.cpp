@@ -18,10 +18,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "ui/main_window.h"
-#include "ui/sound.h"
-#include "ui/table_screen.h"
-#include "ui/cards_button.h"
+#include "ui/window/main_window.h"
+#include "ui/sound/sound.h"
+#include "ui/table/table_screen.h"
+#include "ui/look/cards_button.h"
 
 namespace {
 

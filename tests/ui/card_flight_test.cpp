@@ -2,7 +2,7 @@
 // where their schedule says, blocking without delivering input or timer ticks, the overlay that
 // keeps the table as it was, a trick leaving the window; the salute; the dialog icon; the card
 // highlight; and the title animation's frames.
-#include "ui/card_flight.h"
+#include "ui/table/card_flight.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/highlight.h"
-#include "ui/intro.h"
-#include "ui/packs.h"
-#include "ui/picture_box.h"
-#include "ui/salute.h"
+#include "ui/table/highlight.h"
+#include "ui/menu/intro.h"
+#include "ui/look/packs.h"
+#include "ui/look/picture_box.h"
+#include "ui/table/salute.h"
 
 using namespace welka::ui;
 

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/cards_button.h"
-#include "ui/cards_button_tables.h"
-#include "ui/fonts.h"
+#include "ui/look/cards_button.h"
+#include "ui/look/cards_button_tables.h"
+#include "ui/look/fonts.h"
 
 using welka::ui::TQemCardsButton;
 using Scheme = TQemCardsButton::TColorSB;

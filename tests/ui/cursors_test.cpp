@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/cursors.h"
+#include "ui/look/cursors.h"
 
 using welka::ui::CursorShape;
 using welka::ui::ProgramCursors;

@@ -9,12 +9,12 @@
 
 #include "core/rules.h"
 #include "tools/gif/gif_writer.h"
-#include "ui/card_flight.h"
-#include "ui/cards_button.h"
-#include "ui/hand_layout.h"
-#include "ui/packs.h"
-#include "ui/picture_box.h"
-#include "ui/table_screen.h"
+#include "ui/table/card_flight.h"
+#include "ui/look/cards_button.h"
+#include "ui/table/hand_layout.h"
+#include "ui/look/packs.h"
+#include "ui/look/picture_box.h"
+#include "ui/table/table_screen.h"
 #include "window_fixture.h"
 
 using namespace welka;

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "settings/words.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 
 using namespace welka::ui;
 

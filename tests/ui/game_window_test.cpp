@@ -12,11 +12,11 @@
 #include "records/player_file.h"
 #include "records/player_lines.h"
 #include "settings/settings_file.h"
-#include "ui/cards_button.h"
-#include "ui/hand_layout.h"
-#include "ui/picture_box.h"
-#include "ui/table_screen.h"
-#include "ui/text.h"
+#include "ui/look/cards_button.h"
+#include "ui/table/hand_layout.h"
+#include "ui/look/picture_box.h"
+#include "ui/table/table_screen.h"
+#include "ui/look/text.h"
 #include "window_fixture.h"
 
 using namespace welka;

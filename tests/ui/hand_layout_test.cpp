@@ -1,7 +1,7 @@
 // Where the cards of a hand lie, and which card a click hits.
 #include <QTest>
 
-#include "ui/hand_layout.h"
+#include "ui/table/hand_layout.h"
 
 using welka::ui::HandCardAt;
 using welka::ui::HandCardLefts;

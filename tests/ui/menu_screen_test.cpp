@@ -10,13 +10,13 @@
 
 #include "records/player_lines.h"
 #include "settings/words.h"
-#include "ui/balloon.h"
-#include "ui/cards_button.h"
-#include "ui/menu_animation.h"
-#include "ui/menu_screen.h"
-#include "ui/packs.h"
-#include "ui/picture_box.h"
-#include "ui/text.h"
+#include "ui/look/balloon.h"
+#include "ui/look/cards_button.h"
+#include "ui/look/animation.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/look/packs.h"
+#include "ui/look/picture_box.h"
+#include "ui/look/text.h"
 
 using namespace welka;
 using namespace welka::ui;
@@ -109,7 +109,7 @@ struct Menu {
 
 const QImage PictureOf(QWidget* w) {
   if (auto* box = qobject_cast<PictureBox*>(w)) return box->Picture().toImage();
-  if (auto* anim = qobject_cast<KeyedAnimation*>(w)) return anim->Picture().toImage();
+  if (auto* anim = qobject_cast<GifAnimation*>(w)) return anim->Picture().toImage();
   return w->grab().toImage();
 }
 
@@ -693,7 +693,7 @@ void MenuScreenTest::indicators() {
   QVERIFY(!small.Control("RxGIFAnNews")->isVisible());
   QVERIFY(!small.Control("ImNews")->isVisible());
   small.screen->DrawNewsIndicators(true, false);
-  auto* news = qobject_cast<KeyedAnimation*>(small.Control("RxGIFAnNews"));
+  auto* news = qobject_cast<GifAnimation*>(small.Control("RxGIFAnNews"));
   QVERIFY(news->isVisible());
   QVERIFY(news->Running());
   QCOMPARE(news->Name(), QStringLiteral("GSirenaB"));
@@ -703,7 +703,7 @@ void MenuScreenTest::indicators() {
   Menu large(5);
   large.Build();
   QVERIFY(large.Control("ImNews")->isVisible());
-  auto* chat = qobject_cast<KeyedAnimation*>(large.Control("RxGIFAnChat"));
+  auto* chat = qobject_cast<GifAnimation*>(large.Control("RxGIFAnChat"));
   QVERIFY(chat->isVisible());
   QVERIFY(!chat->Running());  // nothing waiting: it stands still
   large.screen->DrawNewsIndicators(false, true);
@@ -728,7 +728,7 @@ void MenuScreenTest::animationsStillWhenGifsAreOff() {
   Menu m(1);
   m.settings.gifAnimations = false;
   m.Build();
-  auto* gif = qobject_cast<KeyedAnimation*>(m.Control("RxGIFAn1"));
+  auto* gif = qobject_cast<GifAnimation*>(m.Control("RxGIFAn1"));
   QVERIFY(!gif->Running());
   QCOMPARE(gif->CurrentFrame(), 33);
   QVERIFY(!StillFrame(QStringLiteral("GifMenu1"), 33).isNull());
@@ -778,7 +778,7 @@ void MenuScreenTest::hideStopsTheTicks() {
   for (const char* name : {"Button1", "Panel4", "ImCaption", "ImTitle", "RxGIFAn1", "FlamesL",
                            "ImageSvLeft", "ImageAdvR2", "BMode", "Button11"})
     QVERIFY2(!m.Control(name)->isVisible(), name);
-  QVERIFY(!qobject_cast<KeyedAnimation*>(m.Control("RxGIFAn1"))->Running());
+  QVERIFY(!qobject_cast<GifAnimation*>(m.Control("RxGIFAn1"))->Running());
   const int step = m.screen->FlameStep();
   m.screen->LayoutMainMenu(1, m.now);
   QCOMPARE(m.screen->FlameStep(), step);

@@ -3,9 +3,9 @@
 // and circling pictures, the dialog icon's frame counter and the highlighted part of a card.
 #include <QtTest>
 
-#include "ui/card_flight.h"
-#include "ui/highlight.h"
-#include "ui/intro.h"
+#include "ui/table/card_flight.h"
+#include "ui/table/highlight.h"
+#include "ui/menu/intro.h"
 
 using namespace welka::ui;
 

@@ -19,10 +19,10 @@
 
 #include "options_fake_host.h"
 #include "settings/words.h"
-#include "ui/cards_button.h"
-#include "ui/form_options.h"
-#include "ui/form_speed.h"
-#include "ui/text.h"
+#include "ui/look/cards_button.h"
+#include "ui/options/form_options.h"
+#include "ui/dialogs/form_speed.h"
+#include "ui/look/text.h"
 
 using namespace welka;
 using namespace welka::test;

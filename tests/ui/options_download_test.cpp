@@ -15,10 +15,10 @@
 
 #include "options_fake_host.h"
 #include "settings/words.h"
-#include "ui/balloon.h"
-#include "ui/fonts.h"
-#include "ui/form_options.h"
-#include "ui/options_download.h"
+#include "ui/look/balloon.h"
+#include "ui/look/fonts.h"
+#include "ui/options/form_options.h"
+#include "ui/options/options_download.h"
 
 using namespace welka;
 using namespace welka::test;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "settings/words.h"
-#include "ui/cursors.h"
-#include "ui/options_host.h"
-#include "ui/packs.h"
+#include "ui/look/cursors.h"
+#include "ui/options/options_host.h"
+#include "ui/look/packs.h"
 
 namespace welka::test {
 

@@ -22,10 +22,10 @@
 
 #include "base/card.h"
 #include "base/types.h"
-#include "ui/pack_names.h"
-#include "ui/pack_previews.h"
-#include "ui/packs.h"
-#include "ui/resources.h"
+#include "ui/look/pack_names.h"
+#include "ui/options/pack_previews.h"
+#include "ui/look/packs.h"
+#include "ui/look/resources.h"
 
 using namespace welka;
 using namespace welka::ui;

@@ -1,7 +1,7 @@
 // Window scaling: the factors of the five window sizes and the placing functions.
 #include <QtTest>
 
-#include "ui/scaling.h"
+#include "ui/look/scaling.h"
 
 using namespace welka::ui;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/audio_output.h"
-#include "ui/sound.h"
+#include "ui/sound/audio_output.h"
+#include "ui/sound/sound.h"
 
 namespace welka::ui::testing {
 

@@ -1,7 +1,7 @@
 // The game's sound without a sound device: the effect and music resources, what plays when, the
 // voice library, the menu tune's file and player, the Timer2 watchdog, and a machine without a
 // sound server.
-#include "ui/sound.h"
+#include "ui/sound/sound.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +14,10 @@
 
 #include "base/types.h"
 #include "sound_fakes.h"
-#include "ui/menu_music.h"
-#include "ui/voice_library.h"
-#include "ui/voice_names.h"
-#include "ui/wav_codec.h"
+#include "ui/sound/menu_music.h"
+#include "ui/sound/voice_library.h"
+#include "ui/sound/voice_names.h"
+#include "ui/sound/wav_codec.h"
 
 using namespace welka;
 using namespace welka::ui;

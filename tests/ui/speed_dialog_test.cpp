@@ -7,7 +7,7 @@
 
 #include "options_fake_host.h"
 #include "settings/words.h"
-#include "ui/form_speed.h"
+#include "ui/dialogs/form_speed.h"
 
 using namespace welka;
 using namespace welka::test;

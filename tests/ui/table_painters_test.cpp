@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/table_painters.h"
+#include "ui/table/table_painters.h"
 
 using namespace welka::ui;
 

@@ -10,12 +10,12 @@
 
 #include "core/rules.h"
 #include "settings/settings_file.h"
-#include "ui/cards_button.h"
-#include "ui/game_recorder.h"
-#include "ui/hand_layout.h"
-#include "ui/menu_screen.h"
-#include "ui/picture_box.h"
-#include "ui/table_screen.h"
+#include "ui/look/cards_button.h"
+#include "ui/table/game_recorder.h"
+#include "ui/table/hand_layout.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/look/picture_box.h"
+#include "ui/table/table_screen.h"
 #include "window_fixture.h"
 
 using namespace welka;

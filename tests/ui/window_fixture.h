@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/main_window.h"
-#include "ui/sound.h"
+#include "ui/window/main_window.h"
+#include "ui/sound/sound.h"
 
 namespace welka::test {
 

@@ -12,8 +12,8 @@
 #include <sys/resource.h>
 
 #include "records/player_lines.h"
-#include "ui/menu_screen.h"
-#include "ui/packs.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/look/packs.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/packart/art.h"
-#include "ui/pack_names.h"
+#include "ui/look/pack_names.h"
 
 namespace welka::packart {
 

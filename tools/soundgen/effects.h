@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/wav_codec.h"
+#include "ui/sound/wav_codec.h"
 
 namespace welka::soundgen {
 using ui::PcmClip;

@@ -7,7 +7,7 @@
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/files.h"
 #include "tools/soundgen/tune.h"
-#include "ui/wav_codec.h"
+#include "ui/sound/wav_codec.h"
 
 namespace {
 

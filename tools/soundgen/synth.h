@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/wav_codec.h"
+#include "ui/sound/wav_codec.h"
 
 namespace welka::soundgen {
 using ui::PcmClip;

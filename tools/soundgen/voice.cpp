@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "tools/soundgen/files.h"
-#include "ui/voice_names.h"
-#include "ui/wav_codec.h"
+#include "ui/sound/voice_names.h"
+#include "ui/sound/wav_codec.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "tools/table-art/pictures.h"
-#include "ui/cards_button_tables.h"
+#include "ui/look/cards_button_tables.h"
 
 namespace welka::art {
 namespace {
